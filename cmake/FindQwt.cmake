@@ -1,0 +1,16 @@
+# Debian ships Qwt without a CMake package: headers in /usr/include/qwt,
+# the library as libqwt-qt5.so.
+find_path(QWT_INCLUDE_DIR NAMES qwt_plot.h PATH_SUFFIXES qwt qwt-qt5)
+find_library(QWT_LIBRARY NAMES qwt-qt5 qwt)
+
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(Qwt DEFAULT_MSG QWT_LIBRARY QWT_INCLUDE_DIR)
+
+if(Qwt_FOUND AND NOT TARGET Qwt::Qwt)
+    add_library(Qwt::Qwt UNKNOWN IMPORTED)
+    set_target_properties(Qwt::Qwt PROPERTIES
+        IMPORTED_LOCATION "${QWT_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${QWT_INCLUDE_DIR}"
+        INTERFACE_LINK_LIBRARIES Qt5::Widgets)
+endif()
+mark_as_advanced(QWT_INCLUDE_DIR QWT_LIBRARY)

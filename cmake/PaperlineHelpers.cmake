@@ -1,0 +1,122 @@
+# Small helpers shared by every folder of the build.
+
+set(PAPERLINE_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
+
+# paperline_qml_resources(<out_var> BASE <dir> PREFIX <qrc prefix> [NAME <name>])
+# Lists every file below BASE (QML, qmldir, scripts, pictures, catalogues) in a
+# generated .qrc under PREFIX, so that adding a file needs no edit of a list.
+function(paperline_qml_resources out_var)
+    cmake_parse_arguments(ARG "" "BASE;PREFIX;NAME" "" ${ARGN})
+    if(NOT ARG_NAME)
+        get_filename_component(ARG_NAME ${ARG_BASE} NAME)
+    endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${ARG_BASE} ${ARG_BASE}/*)
+    list(FILTER files EXCLUDE REGEX "(^|/)\\.|~$|\\.orig$|CMakeLists\\.txt$")
+    list(SORT files)
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.qrc)
+    set(content "<RCC>\n    <qresource prefix=\"${ARG_PREFIX}\">\n")
+    foreach(f ${files})
+        string(APPEND content "        <file alias=\"${f}\">${ARG_BASE}/${f}</file>\n")
+    endforeach()
+    string(APPEND content "    </qresource>\n</RCC>\n")
+    file(CONFIGURE OUTPUT ${qrc} CONTENT "${content}" @ONLY)
+    qt5_add_resources(rcc_out ${qrc} OPTIONS -name ${ARG_NAME})
+    set(${out_var} ${rcc_out} PARENT_SCOPE)
+endfunction()
+
+# Every test runs through run-test.sh: a fresh settings and runtime folder per run,
+# offscreen platform with the software Qt Quick backend, a fixed locale and time zone.
+set(PAPERLINE_TEST_ENV
+    QT_QPA_PLATFORM=offscreen
+    QT_QUICK_BACKEND=software
+    QML_DISABLE_DISK_CACHE=true
+    LC_ALL=C.UTF-8
+    TZ=UTC
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
+    LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+
+# paperline_test_command(NAME <name> COMMAND <cmd...> [LABELS <l...>] [ENVIRONMENT <k=v...>] [TIMEOUT s])
+function(paperline_test_command)
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+    add_test(NAME ${ARG_NAME} COMMAND bash ${PAPERLINE_TEST_WRAPPER} ${ARG_COMMAND})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        ENVIRONMENT "${PAPERLINE_TEST_ENV};${ARG_ENVIRONMENT}"
+        TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_LABELS)
+        set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()
+
+# paperline_add_test(<name> SOURCES <src...> LIBS <lib...> [SANITIZE] [LABELS ...] [ENVIRONMENT ...])
+# A Qt Test executable and its ctest entry. Tests marked SANITIZE also run in the
+# AddressSanitizer/UndefinedBehaviorSanitizer build; the others only in the normal one.
+function(paperline_add_test name)
+    cmake_parse_arguments(ARG "SANITIZE" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    if(PAPERLINE_SANITIZE AND NOT ARG_SANITIZE)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(labels ${ARG_LABELS})
+    if(ARG_SANITIZE)
+        list(APPEND labels sanitize)
+    endif()
+    paperline_test_command(NAME ${name} COMMAND $<TARGET_FILE:${name}>
+        LABELS ${labels} ENVIRONMENT ${ARG_ENVIRONMENT} TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# paperline_add_qml_tests(RUNNER <target> DIR <folder> [PREFIX <name prefix>] [ENVIRONMENT ...])
+# One ctest entry per tst_*.qml file, each in its own process.
+function(paperline_add_qml_tests)
+    cmake_parse_arguments(ARG "" "RUNNER;DIR;PREFIX;TIMEOUT" "ENVIRONMENT;LABELS" ${ARGN})
+    if(PAPERLINE_SANITIZE)
+        return()
+    endif()
+    file(GLOB qml_tests CONFIGURE_DEPENDS ${ARG_DIR}/tst_*.qml)
+    foreach(qml ${qml_tests})
+        get_filename_component(base ${qml} NAME_WE)
+        paperline_test_command(NAME ${ARG_PREFIX}${base}
+            COMMAND $<TARGET_FILE:${ARG_RUNNER}> -input ${qml}
+            LABELS qml ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT} TIMEOUT ${ARG_TIMEOUT})
+    endforeach()
+endfunction()
+
+# paperline_add_fuzzer(<name> SOURCES <src...> LIBS <lib...> SEEDS <dir> [SECONDS n])
+# A libFuzzer target (clang builds with PAPERLINE_FUZZ only) and a bounded ctest run of it.
+function(paperline_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "SEEDS;SECONDS" "SOURCES;LIBS" ${ARGN})
+    if(NOT PAPERLINE_FUZZ)
+        return()
+    endif()
+    if(NOT ARG_SECONDS)
+        set(ARG_SECONDS 30)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    # libFuzzer adds what it finds to the first folder: give it a scratch copy of the seeds.
+    set(corpus ${CMAKE_BINARY_DIR}/fuzz/${name}-corpus)
+    paperline_test_command(NAME ${name}
+        COMMAND $<TARGET_FILE:${name}> -max_total_time=${ARG_SECONDS} -timeout=10 -rss_limit_mb=4096
+                -print_final_stats=1 ${corpus} ${ARG_SEEDS}
+        LABELS fuzz TIMEOUT 600)
+    add_custom_command(TARGET ${name} POST_BUILD COMMAND ${CMAKE_COMMAND} -E make_directory ${corpus})
+endfunction()
+
+# paperline_add_benchmark(<name> SOURCES <src...> LIBS <lib...>)
+# Built with the tests, never run by ctest.
+function(paperline_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT PAPERLINE_BENCHMARKS)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()

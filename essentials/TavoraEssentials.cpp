@@ -1,0 +1,7 @@
+#include "TavoraEssentials.h"
+
+namespace TavoraEssentials {
+void init()
+{
+}
+}

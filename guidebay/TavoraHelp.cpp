@@ -1,0 +1,6 @@
+#include "TavoraHelp.h"
+
+TavoraHelp::TavoraHelp(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,1 @@
+// The platform object comes with the foundation work.

@@ -1,0 +1,3 @@
+#include "QuillmarkLog.h"
+
+Q_LOGGING_CATEGORY(lcQuillmark, "norvane.quillmark")

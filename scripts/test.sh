@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test:
+#  1. the normal build (g++) with all unit, QML and screenshot tests;
+#  2. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer that runs
+#     the library tests marked for it and the bounded fuzz runs of the file readers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh --test
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j"$jobs"
+status=0
+ctest --test-dir build --output-on-failure -j"$jobs" || status=1
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_COMPILER=clang++ -DPAPERLINE_SANITIZE=ON -DPAPERLINE_FUZZ=ON \
+      -DPAPERLINE_BUILD_APP=OFF -DPAPERLINE_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L 'sanitize|fuzz' || status=1
+
+exit $status

@@ -1,0 +1,3 @@
+#include "SparkelLog.h"
+
+Q_LOGGING_CATEGORY(lcSparkel, "norvane.sparkel")

@@ -1,7 +1,9 @@
-#include <QApplication>
+#include "Startup.h"
 
+#include <QUrl>
+
+// The plain process entry: arguments go unchanged to the application object.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    return Startup::run(argc, argv, QUrl(QStringLiteral("qrc:/main.qml")));
 }

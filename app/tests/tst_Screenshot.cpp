@@ -1,0 +1,153 @@
+// Starts the program on the X display (run under xvfb-run), photographs its
+// window and checks the picture: the menu with its three buttons, the workflow
+// button highlighted in the Universal style's accent colour.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+class tst_Screenshot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mainWindow();
+
+private:
+    QString findWindow() const;
+    QImage shoot(const QString &window) const;
+
+    QProcess m_app;
+    QString m_shotFile;
+};
+
+namespace {
+
+const QColor menuColor(0x1A, 0x39, 0x4E);
+const QColor accentColor(0x98, 0x30, 0x1C);
+const QColor iconLight(0xE9, 0xEA, 0xE1);
+
+bool near(QRgb pixel, const QColor &color, int tolerance = 12)
+{
+    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
+        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
+}
+
+int countNear(const QImage &image, const QRect &area, const QColor &color, int tolerance = 12)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += near(image.pixel(x, y), color, tolerance) ? 1 : 0;
+    return count;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(15000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+} // namespace
+
+void tst_Screenshot::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display: run under xvfb-run");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    m_app.setProcessEnvironment(env);
+    m_app.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_app.start(QStringLiteral(PAPERLINE_APP), QStringList());
+    QVERIFY2(m_app.waitForStarted(), qPrintable(m_app.errorString()));
+
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    m_shotFile = QStringLiteral(SCREENSHOT_DIR "/main-window.png");
+}
+
+void tst_Screenshot::cleanupTestCase()
+{
+    if (m_app.state() != QProcess::NotRunning) {
+        m_app.terminate();
+        if (!m_app.waitForFinished(5000))
+            m_app.kill();
+        m_app.waitForFinished(5000);
+    }
+}
+
+// The program's 1400 x 900 window (the splash screen has another size).
+QString tst_Screenshot::findWindow() const
+{
+    const QString tree = run(QStringLiteral("/usr/bin/xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    static const QRegularExpression line(
+        QStringLiteral(R"((0x[0-9a-f]+) .*\("paperline-app" [^)]*\)\s+1400x900\+)"));
+    const auto match = line.match(tree);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QImage tst_Screenshot::shoot(const QString &window) const
+{
+    QFile::remove(m_shotFile);
+    run(QStringLiteral("/usr/bin/import"), {QStringLiteral("-window"), window, m_shotFile});
+    return QImage(m_shotFile).convertToFormat(QImage::Format_RGB32);
+}
+
+void tst_Screenshot::mainWindow()
+{
+    const QRect menu(0, 0, 100, 900);
+    const QRect workflowButton(2, 62, 96, 56);      // top at one tool bar height
+    const QRect settingsButton(2, 662, 96, 56);     // above the about button
+    const QRect aboutButton(2, 722, 96, 56);        // two tool bar heights above the bottom
+    const QRect emptyMenu(2, 200, 96, 400);
+
+    // Poll until the window is up and painted: start-up takes a moment.
+    QImage shot;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        QVERIFY2(m_app.state() == QProcess::Running, "the program ended early");
+        const QString window = findWindow();
+        if (!window.isEmpty()) {
+            shot = shoot(window);
+            if (shot.size() == QSize(1400, 900) && countNear(shot, workflowButton, accentColor) > 500)
+                break;
+        }
+        QTest::qWait(500);
+    }
+    QVERIFY2(shot.size() == QSize(1400, 900), "no picture of the main window");
+    const QString where = QStringLiteral(" (picture: %1)").arg(m_shotFile);
+
+    // The menu bar in its colour, empty between the buttons.
+    QVERIFY2(near(shot.pixel(50, 20), menuColor), qPrintable(QStringLiteral("menu colour") + where));
+    QVERIFY2(countNear(shot, emptyMenu, menuColor) == emptyMenu.width() * emptyMenu.height(),
+             qPrintable(QStringLiteral("menu not empty between the buttons") + where));
+
+    // The current page's button is highlighted in the Universal accent colour.
+    QVERIFY2(countNear(shot, workflowButton, accentColor) > workflowButton.width() * workflowButton.height() / 2,
+             qPrintable(QStringLiteral("workflow button not highlighted in the accent colour") + where));
+    QCOMPARE(countNear(shot, settingsButton, accentColor), 0);
+    QCOMPARE(countNear(shot, aboutButton, accentColor), 0);
+
+    // Each button shows its icon and caption in the light overlay colour.
+    const QRect buttons[] = {workflowButton, settingsButton, aboutButton};
+    for (const QRect &button : buttons)
+        QVERIFY2(countNear(shot, button, iconLight, 40) > 30,
+                 qPrintable(QStringLiteral("no icon or caption at y %1").arg(button.top()) + where));
+
+    // The page area right of the menu is shown, not the menu colour.
+    QVERIFY(!near(shot.pixel(700, 450), menuColor));
+    Q_UNUSED(menu);
+}
+
+QTEST_GUILESS_MAIN(tst_Screenshot)
+#include "tst_Screenshot.moc"

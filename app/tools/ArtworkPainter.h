@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Draws the program's splash picture and window icon: a report sheet with a
+// discharge trace, in the product family's colours.
+class ArtworkPainter
+{
+public:
+    static QImage splash(const QSize &size);
+    static QImage icon(int side);
+};

@@ -1,0 +1,79 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Controls.Universal 2.12
+import QtGraphicalEffects 1.0
+
+// Square tool button with an icon, tinted on request, and an optional caption
+// under it.
+ToolButton {
+    id: button
+
+    // Declared here so that only the icon scales, never the button itself.
+    property real scale: 1
+    property real iconRotation: 0
+    property var iconSource: undefined
+    property var overlayColor: button.Universal.accent
+    property bool applyOverlay: false
+    property bool highlight: false
+    property bool showText: typeof qzvSettings !== "undefined" && qzvSettings !== null
+                            && qzvSettings.showButtonText === true
+    property int labelHeight: 15
+
+    width: visible ? height : 0
+    opacity: enabled ? 1 : 0.25
+    font.pixelSize: 12
+
+    ToolTip.visible: hovered
+    ToolTip.text: text
+    ToolTip.delay: 1000
+    ToolTip.timeout: 5000
+
+    // Enter and Return act like a click but never toggle a checkable button.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    contentItem: Item {
+        Image {
+            id: image
+            objectName: "image"
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: button.showText ? textLabel.top : parent.bottom
+            source: button.iconSource === undefined ? "" : button.iconSource
+            rotation: button.iconRotation
+            scale: button.scale
+            fillMode: Image.PreserveAspectFit
+        }
+
+        ColorOverlay {
+            id: overlay
+            objectName: "overlay"
+
+            anchors.fill: image
+            source: image
+            rotation: image.rotation
+            scale: image.scale
+            visible: button.applyOverlay !== button.highlight
+            color: button.overlayColor
+        }
+
+        Label {
+            id: textLabel
+            objectName: "textLabel"
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: button.showText ? button.labelHeight : 0
+            visible: button.showText
+            text: button.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            elide: Text.ElideRight
+            font.pixelSize: button.font.pixelSize
+            color: button.applyOverlay && !button.highlight ? button.overlayColor : "black"
+        }
+    }
+}

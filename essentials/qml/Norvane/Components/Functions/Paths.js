@@ -1,0 +1,5 @@
+.pragma library
+
+function icon(name) {
+    return "qrc:///Icons/" + name + ".png"
+}

@@ -1,0 +1,535 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Application</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>Button_10</name>
+    <message>
+        <source>Unkown</source>
+        <translation>Unkown</translation>
+    </message>
+</context>
+<context>
+    <name>Common_10</name>
+    <message>
+        <source>IconsFrom</source>
+        <translation>Icons from %1</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>en_GB</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Utils::Types</name>
+    <message>
+        <source>DateFormat</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>DateFormatShort</source>
+        <translation>yyyy-M-d</translation>
+    </message>
+</context>
+<context>
+    <name>DataSource</name>
+    <message>
+        <source>ChooseAFile</source>
+        <translation>Choose  a file</translation>
+    </message>
+    <message>
+        <source>ChooseExportOption</source>
+        <translation>Choose a export option</translation>
+    </message>
+    <message>
+        <source>ChosseAFolder</source>
+        <translation>Chosse a folder</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>ExportToExistingDatasource</source>
+        <translation>Export to existing data source</translation>
+    </message>
+    <message>
+        <source>ExportToNewDatasource</source>
+        <translation>Export to new datasource</translation>
+    </message>
+    <message>
+        <source>FileName</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Database type</translation>
+    </message>
+</context>
+<context>
+    <name>DateFilterDialog_10</name>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker_10</name>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+</context>
+<context>
+    <name>DateSelect</name>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+</context>
+<context>
+    <name>DateTumbler</name>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmation</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>deleteConfirmation</source>
+        <translation>You want to delete?</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>AutoJointAtEnd</source>
+        <translation>Joint at end?</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>ClearCache</source>
+        <translation>Clear cache</translation>
+    </message>
+    <message>
+        <source>DefaultMap</source>
+        <translation>Default map</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>StartStation</source>
+        <translation>Start station</translation>
+    </message>
+    <message>
+        <source>StationA</source>
+        <translation>Station A</translation>
+    </message>
+    <message>
+        <source>StationB</source>
+        <translation>Station B</translation>
+    </message>
+    <message>
+        <source>StopStation</source>
+        <translation>Stop station</translation>
+    </message>
+    <message>
+        <source>Switchgear</source>
+        <translation>Switchgear</translation>
+    </message>
+    <message>
+        <source>Termination</source>
+        <translation>Termination</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>Uo</translation>
+    </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Waypoints</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>BroscaAttention</source>
+        <translation>Please use this database type only for export to old devices.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog_11</name>
+    <message>
+        <source>Brosca</source>
+        <translation>Brosca</translation>
+    </message>
+    <message>
+        <source>ChooseFolder</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>DataSourceType</source>
+        <translation>Data source Type</translation>
+    </message>
+    <message>
+        <source>DsName</source>
+        <translation>Name of data source</translation>
+    </message>
+    <message>
+        <source>ExportToExistingDatasource</source>
+        <translation>Export to existing data source</translation>
+    </message>
+    <message>
+        <source>ExportToNewDatasource</source>
+        <translation>Export to new data source</translation>
+    </message>
+    <message>
+        <source>PleaseWait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>SelectDS</source>
+        <translation>Select data source</translation>
+    </message>
+    <message>
+        <source>SelectGroup</source>
+        <translation>Select group</translation>
+    </message>
+    <message>
+        <source>Tavora</source>
+        <translation>Tavora</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog_12</name>
+    <message>
+        <source>ExportedData</source>
+        <translation>Exported data</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralView</name>
+    <message>
+        <source>GUI</source>
+        <translation>Graphical user interface</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Localisation</translation>
+    </message>
+</context>
+<context>
+    <name>IconLabel_10</name>
+    <message>
+        <source>Unkown</source>
+        <translation>Unkown</translation>
+    </message>
+</context>
+<context>
+    <name>LineInput_10</name>
+    <message>
+        <source>Required</source>
+        <translation>Required...</translation>
+    </message>
+</context>
+<context>
+    <name>LineInput_11</name>
+    <message>
+        <source>Required</source>
+        <translation>Required</translation>
+    </message>
+</context>
+<context>
+    <name>LineInput_12</name>
+    <message>
+        <source>Required</source>
+        <translation>Required</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Cables</source>
+        <translation>Cables</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Measurements</translation>
+    </message>
+</context>
+<context>
+    <name>Model::DataSourceManager</name>
+    <message>
+        <source>Workspace</source>
+        <translation>Workplace</translation>
+    </message>
+</context>
+<context>
+    <name>PleaseWait</name>
+    <message>
+        <source>PleaseWait</source>
+        <translation>please wait</translation>
+    </message>
+</context>
+<context>
+    <name>Tavora</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>ButtonText</source>
+        <translation>Button text</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LengthInFeet</source>
+        <translation>Length in feet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>PleaseWait</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>SelectFile</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>SelectFolder</source>
+        <translation>Select folder</translation>
+    </message>
+</context>
+<context>
+    <name>Tavorl</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>TouchFileDialog_11</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>PleaseInsertDrive</source>
+        <translation>Please insert USB drive</translation>
+    </message>
+    <message>
+        <source>SelectFile</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>SelectFolder</source>
+        <translation>Select folder</translation>
+    </message>
+</context>
+</TS>

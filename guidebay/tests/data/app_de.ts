@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Tavora</name>
+    <message>
+        <source>AppText</source>
+        <translation>Anwendungstext</translation>
+    </message>
+</context>
+</TS>

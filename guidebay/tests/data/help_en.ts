@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Help</name>
+    <message>
+        <source>Hello</source>
+        <translation>Hello (en)</translation>
+    </message>
+    <message>
+        <source>OnlyEnglish</source>
+        <translation>Only in English</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,7 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.2
+
+Page {
+    objectName: "testDeviceAbout"
+    Label { anchors.centerIn: parent; text: "Test Device" }
+}

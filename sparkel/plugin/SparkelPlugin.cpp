@@ -1,0 +1,87 @@
+#include "SparkelPlugin.h"
+
+#include "DiagramRenderer.h"
+#include "QZV/Workflow.h"
+#include "data/manager/MeasureManager.h"
+
+#include <QtGlobal>
+#include <QtQml>
+
+// Q_INIT_RESOURCE declares the bundles' registration functions; it must be used
+// outside any namespace.
+static void registerResourceBundles()
+{
+    Q_INIT_RESOURCE(sparkel_qml);
+    Q_INIT_RESOURCE(sparkel_main);
+}
+
+namespace {
+
+// The plug-in's QML types in module com.norvane.sparkel 1.0, for its pages. The
+// view models, plots and report builder of the pages are registered here as
+// they are added to the plug-in.
+void registerQmlTypes()
+{
+    // The module exists for the pages' imports even before it holds a type.
+    qmlRegisterModule("com.norvane.sparkel", 1, 0);
+}
+
+} // namespace
+
+struct SparkelPlugin::Private
+{
+    QUuid id{QStringLiteral("{2e4f2a76-6951-4d64-b0ee-42e59c9b9075}")};
+    QString name = QStringLiteral("Sparkel");
+    QString category = QStringLiteral("Substation-Testing");
+    QString workflowFile = QStringLiteral("qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Workflow/SparkelWorkflow.qml");
+    QString icon = QStringLiteral("qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Icons/Sparkel.png");
+    QUrl aboutPage{QStringLiteral("qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Pages/AboutPage.qml")};
+    QUrl workflowUrl;
+    QString reportDefinition;
+    QZV::Renderer::DiagramRenderer diagramRenderer;
+    QMap<QString, QVariant> reportData;
+    QZV::Workflow::Workflow workflow{nullptr};
+    QUrl settingsPage{QStringLiteral("qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Pages/Settings.qml")};
+    QUrl startPage;
+    // Held for the plug-in's life, so loaded measure sets survive between runs
+    // of the workflow.
+    std::shared_ptr<Sparkel::Manager::MeasureManager> measureManager;
+};
+
+SparkelPlugin::SparkelPlugin()
+    : d(std::make_unique<Private>())
+{
+    d->workflowUrl = QUrl(d->workflowFile);
+    d->measureManager = Sparkel::Manager::MeasureManager::Instance();
+}
+
+SparkelPlugin::~SparkelPlugin()
+{
+    d->measureManager.reset();
+}
+
+const QUuid& SparkelPlugin::Id() { return d->id; }
+const QString& SparkelPlugin::Name() { return d->name; }
+const QString& SparkelPlugin::Category() { return d->category; }
+const QString& SparkelPlugin::Icon() { return d->icon; }
+std::vector<std::shared_ptr<QZV::Data::Interfaces::IMeasure>> SparkelPlugin::Measures() { return {}; }
+const QZV::Renderer::Interfaces::IRenderer& SparkelPlugin::DiagramRenderer() { return d->diagramRenderer; }
+bool SparkelPlugin::CanParse(const QUrl&) const { return false; }
+bool SparkelPlugin::Parse(const QUrl&) { return false; }
+const QString& SparkelPlugin::ReportDefinition() { return d->reportDefinition; }
+const QMap<QString, QVariant>& SparkelPlugin::ReportData() { return d->reportData; }
+void SparkelPlugin::Clear() {}
+const QUrl& SparkelPlugin::QmlWorkflow() { return d->workflowUrl; }
+const QZV::Workflow::Interfaces::IWorkflow& SparkelPlugin::Workflow() { return d->workflow; }
+const QUrl& SparkelPlugin::SettingsPage() { return d->settingsPage; }
+const QUrl& SparkelPlugin::StartPage() { return d->startPage; }
+const QUrl& SparkelPlugin::AboutPage() { return d->aboutPage; }
+
+// The plug-in is usable whatever Init answers; false is what the platform has
+// always been told.
+bool SparkelPlugin::Init(QQmlEngine&)
+{
+    registerResourceBundles();
+    registerQmlTypes();
+    return false;
+}

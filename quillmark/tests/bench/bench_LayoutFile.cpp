@@ -1,0 +1,198 @@
+// Reading and writing a layout of 200 pages with 50 controls each, against a
+// bare QXmlStreamReader pass over the same bytes and a bare QXmlStreamWriter
+// pass over the same elements. Prints each time and the two ratios.
+#include "decorator/construction/LayoutReader.h"
+#include "decorator/construction/LayoutWriter.h"
+#include "decorator/entities/LayoutNode.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using Report::Decorator::Construction::LayoutReader;
+using Report::Decorator::Construction::LayoutWriter;
+
+namespace {
+
+QByteArray generatedLayout()
+{
+    static const QByteArray bytes = [] {
+        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<Quenlo version=\"1.0.0\" name=\"Bench\" type=\"report\"><datasources/>"
+                                     "<header autoHeight=\"true\" height=\"30\"/><footer autoHeight=\"true\" height=\"20\"/><pages>");
+        for (int page = 0; page < 200; ++page) {
+            xml += QStringLiteral("<page datasource=\"p%1\" autoHeight=\"true\" height=\"227\"><items>").arg(page);
+            for (int i = 0; i < 50; ++i) {
+                const QString geometry = QStringLiteral("posX=\"%1\" posY=\"%2\" width=\"40.5\" height=\"6\"").arg(i % 4 * 42).arg(i * 4.5);
+                switch (i % 4) {
+                case 0:
+                    xml += QStringLiteral("<text key=\"t%1\" %2 fontName=\"Arial\" fontSize=\"9\">Text %1 &amp; more</text>").arg(i).arg(geometry);
+                    break;
+                case 1:
+                    xml += QStringLiteral("<field key=\"{F%1}\" formular=\"true\" %2 alignment=\"129\" fontName=\"Arial\" fontSize=\"9\" fontWeight=\"bold\">value %1</field>").arg(i).arg(geometry);
+                    break;
+                case 2:
+                    xml += QStringLiteral("<line fromX=\"0\" fromY=\"%1\" toX=\"170\" toY=\"%1\" lineColor=\"#000000\" lineStyle=\"solid\" lineWidth=\"0.2\"/>").arg(i * 4.5);
+                    break;
+                default:
+                    xml += QStringLiteral("<image %1 alignment=\"0\" aspectRatio=\"keep\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGD4DwABBAEAcCBlCwAAAABJRU5ErkJggg==</image>").arg(geometry);
+                    break;
+                }
+            }
+            xml += QStringLiteral("</items></page>");
+        }
+        xml += QStringLiteral("</pages></Quenlo>");
+        return xml.toUtf8();
+    }();
+    return bytes;
+}
+
+LayoutReader::LayoutPtr readLayout(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    LayoutReader reader;
+    reader.setForCustom(true);
+    return reader.read(&buffer);
+}
+
+// The elements of a written layout as plain events, for the bare writer.
+struct Event
+{
+    enum Kind { Start, End, Text, Declaration } kind;
+    QString name;
+    QXmlStreamAttributes attributes;
+};
+
+std::vector<Event> eventsOf(const QByteArray &bytes)
+{
+    std::vector<Event> events;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument: events.push_back({Event::Declaration, {}, {}}); break;
+        case QXmlStreamReader::StartElement:
+            events.push_back({Event::Start, reader.name().toString(), reader.attributes()});
+            break;
+        case QXmlStreamReader::EndElement: events.push_back({Event::End, {}, {}}); break;
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace())
+                events.push_back({Event::Text, reader.text().toString(), {}});
+            break;
+        default: break;
+        }
+    }
+    return events;
+}
+
+void readWithLayoutReader(benchmark::State &state)
+{
+    const QByteArray bytes = generatedLayout();
+    for (auto _ : state) {
+        auto layout = readLayout(bytes);
+        benchmark::DoNotOptimize(layout);
+        // Releasing the document is not part of reading it.
+        state.PauseTiming();
+        layout.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void readWithBareTokenizer(benchmark::State &state)
+{
+    const QByteArray bytes = generatedLayout();
+    for (auto _ : state) {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&buffer);
+        int tokens = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            ++tokens;
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void writeWithLayoutWriter(benchmark::State &state)
+{
+    const auto layout = readLayout(generatedLayout());
+    for (auto _ : state) {
+        QByteArray written = LayoutWriter::toBytes(layout);
+        benchmark::DoNotOptimize(written);
+    }
+}
+
+void writeWithBareWriter(benchmark::State &state)
+{
+    const auto events = eventsOf(LayoutWriter::toBytes(readLayout(generatedLayout())));
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter writer(&buffer);
+        writer.setCodec("UTF-8");
+        writer.setAutoFormatting(true);
+        for (const Event &event : events) {
+            switch (event.kind) {
+            case Event::Declaration: writer.writeStartDocument(); break;
+            case Event::Start:
+                writer.writeStartElement(event.name);
+                writer.writeAttributes(event.attributes);
+                break;
+            case Event::End: writer.writeEndElement(); break;
+            case Event::Text: writer.writeCharacters(event.name); break;
+            }
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+BENCHMARK(readWithLayoutReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(readWithBareTokenizer)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeWithLayoutWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeWithBareWriter)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean real time of each benchmark for the closing ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> times;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ratio = [&reporter](const char *a, const char *b) {
+        const double denominator = reporter.times[b];
+        return denominator > 0 ? reporter.times[a] / denominator : 0.0;
+    };
+    std::printf("\nlayout: %d bytes, 200 pages x 50 controls\n", int(generatedLayout().size()));
+    std::printf("read  / bare tokenizer: %.2f\n", ratio("readWithLayoutReader", "readWithBareTokenizer"));
+    std::printf("write / bare writer:    %.2f\n", ratio("writeWithLayoutWriter", "writeWithBareWriter"));
+    return 0;
+}

@@ -1,0 +1,613 @@
+// The layout file: exact round trips, the reader's error record, scratch
+// files, fragments, bands, merging and damaged input.
+#include "decorator/attributes/FontAttribute.h"
+#include "decorator/attributes/ImageAttribute.h"
+#include "decorator/attributes/LineAttribute.h"
+#include "decorator/attributes/PositionAttribute.h"
+#include "decorator/construction/LayoutBuilder.h"
+#include "decorator/construction/LayoutReader.h"
+#include "decorator/construction/LayoutWriter.h"
+#include "decorator/controls/FieldControl.h"
+#include "decorator/controls/TextControl.h"
+#include "decorator/entities/DataSourceNode.h"
+#include "decorator/entities/DetailNode.h"
+#include "decorator/entities/LayoutNode.h"
+#include "decorator/entities/OptionNode.h"
+#include "decorator/entities/PageHeaderFooterNode.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Report::Decorator;
+using Construction::HandleError;
+using Construction::LayoutReader;
+using Construction::LayoutWriter;
+using Entities::ControlItem;
+using Entities::LayoutNode;
+
+namespace {
+
+const char *const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// A one-page document around the given control elements.
+QString pageWith(const QString &controls)
+{
+    return QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"report\"><pages><page datasource=\"ds\">"
+                          "<items>%1</items></page></pages></Quenlo>")
+        .arg(controls);
+}
+
+// The same document as the writer gives it back.
+QString writtenPageWith(const QString &controls)
+{
+    return QLatin1String(declaration)
+           + QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"report\">\n"
+                            "    <datasources/>\n"
+                            "    <pages>\n"
+                            "        <page datasource=\"ds\" autoHeight=\"false\">\n"
+                            "            <items>\n"
+                            "                %1\n"
+                            "            </items>\n"
+                            "        </page>\n"
+                            "    </pages>\n"
+                            "</Quenlo>")
+                 .arg(controls);
+}
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QString roundTrip(const QString &input, bool forCustom)
+{
+    LayoutReader reader;
+    reader.setForCustom(forCustom);
+    const auto layout = reader.readString(input);
+    LayoutWriter writer;
+    return writer.writeToString(layout);
+}
+
+const QString twoPageFragment = QStringLiteral(
+    "<pages><page datasource=\"a\"><items><text key=\"k1\" fontSize=\"9\">one</text></items></page>"
+    "<page datasource=\"b\"><items/></page></pages>");
+
+} // namespace
+
+class tst_LayoutFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void controlRoundTrip_data();
+    void controlRoundTrip();
+    void documentRoundTrip_data();
+    void documentRoundTrip();
+    void modelAfterReading();
+
+    void missingFile();
+    void notXml();
+    void truncatedKeepsWhatWasRead();
+    void readStringParsesTheTextItself();
+    void writeToStringReturnsWhatWasWritten();
+    void writeToStringFailureIsRecorded();
+
+    void fragments();
+    void headerAndFooter();
+    void mergeLayout();
+    void partialWriters();
+
+    void badInput_data();
+    void badInput();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_LayoutFile::initTestCase()
+{
+    // The scratch files land in the current directory: keep them out of the tree.
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void tst_LayoutFile::init()
+{
+    for (const char *name : {"inputFile", "outputFile.xml"}) {
+        QFileInfo info(QString::fromLatin1(name));
+        if (info.isDir())
+            QDir(info.filePath()).removeRecursively();
+        else
+            QFile::remove(info.filePath());
+    }
+}
+
+void tst_LayoutFile::controlRoundTrip_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+
+    const QString uuid = QStringLiteral("{00000000-0000-0000-0000-0000000000a1}");
+    QTest::newRow("text")
+        << QStringLiteral("<text id=\"%1\" key=\"K\" posX=\"10\" posY=\"5.5\" width=\"50\" height=\"8\" "
+                          "fontName=\"Arial\" fontSize=\"11\">Hello</text>").arg(uuid)
+        << QStringLiteral("<text id=\"%1\" key=\"K\" borderWidth=\"0\" posX=\"10\" posY=\"5.5\" width=\"50\" "
+                          "height=\"8\" fontName=\"Arial\" fontSize=\"11\">Hello</text>").arg(uuid);
+    QTest::newRow("number forms")
+        << QStringLiteral("<text id=\"x\" posX=\"1234567\" posY=\"0.2000\" width=\"210.0\" height=\"0.00001\" "
+                          "borderWidth=\"1e2\" fontName=\"Arial\" fontSize=\"9\"/>")
+        << QStringLiteral("<text id=\"x\" borderWidth=\"100\" posX=\"1.23457e+06\" posY=\"0.2\" width=\"210\" "
+                          "height=\"1e-05\" fontName=\"Arial\" fontSize=\"9\"/>");
+    QTest::newRow("minus one left out, other negatives kept")
+        << QStringLiteral("<text id=\"x\" borderWidth=\"-1\" posX=\"-1\" posY=\"-5\" width=\"-1.0\" height=\"2\" "
+                          "fontName=\"Arial\" fontSize=\"9\"/>")
+        << QStringLiteral("<text id=\"x\" posY=\"-5\" height=\"2\" fontName=\"Arial\" fontSize=\"9\"/>");
+    QTest::newRow("escaping")
+        << QStringLiteral("<field id=\"x\" key=\"a&quot;b&lt;c\" placeholder=\"&amp;\" alignment=\"36\" "
+                          "fontName=\"Arial\" fontSize=\"9\">a &lt; b &amp; \"c\"</field>")
+        << QStringLiteral("<field id=\"x\" key=\"a&quot;b&lt;c\" placeholder=\"&amp;\" borderWidth=\"0\" posX=\"0\" "
+                          "posY=\"0\" width=\"0\" height=\"0\" alignment=\"36\" fontName=\"Arial\" "
+                          "fontSize=\"9\">a &lt; b &amp; &quot;c&quot;</field>");
+    QTest::newRow("field flags and booleans")
+        << QStringLiteral("<field id=\"x\" formular=\"True\" alignment=\"abc\" fontName=\"Arial\" fontSize=\"9\" "
+                          "fontWeight=\"bold\" fontUnderline=\"true\" fontItalic=\"1\"/>")
+        << QStringLiteral("<field id=\"x\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                          "alignment=\"0\" fontName=\"Arial\" fontSize=\"9\" fontWeight=\"bold\" "
+                          "fontUnderline=\"true\"/>");
+    QTest::newRow("form field, italic, demibold")
+        << QStringLiteral("<field id=\"x\" formular=\"true\" fontName=\"Arial\" fontSize=\"9\" "
+                          "fontWeight=\"demibold\" fontItalic=\"true\"/>")
+        << QStringLiteral("<field id=\"x\" formular=\"true\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" "
+                          "height=\"0\" alignment=\"128\" fontName=\"Arial\" fontSize=\"9\" fontItalic=\"true\"/>");
+    QTest::newRow("image")
+        << QStringLiteral("<image id=\"x\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" alignment=\"65\" "
+                          "scaling=\"true\" format=\"3\" aspectRatio=\"keep\" transformMode=\"smooth\">QUJD</image>")
+        << QStringLiteral("<image id=\"x\" borderWidth=\"0\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" "
+                          "alignment=\"65\" scaling=\"true\" format=\"3\" aspectRatio=\"keep\" "
+                          "transformMode=\"smooth\">QUJD</image>");
+    QTest::newRow("image unknown words keep the settings")
+        << QStringLiteral("<image id=\"x\" aspectRatio=\"Keep\" transformMode=\"fast\" format=\"-1\"/>")
+        << QStringLiteral("<image id=\"x\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                          "alignment=\"128\" aspectRatio=\"ignore\"/>");
+    QTest::newRow("line")
+        << QStringLiteral("<line id=\"x\" posX=\"7\" width=\"9\" fromY=\"2.5\" toX=\"100\" toY=\"2.5\" "
+                          "lineColor=\"red\" lineStyle=\"dash\" lineWidth=\"0.5\"/>")
+        << QStringLiteral("<line id=\"x\" borderWidth=\"0\" fromX=\"0\" fromY=\"2.5\" toX=\"100\" toY=\"2.5\" "
+                          "lineColor=\"#ff0000\" lineStyle=\"dash\" lineWidth=\"0.5\"/>");
+    QTest::newRow("line unknown style and colour")
+        << QStringLiteral("<line id=\"x\" lineColor=\"nocolour\" lineStyle=\"Dash\"/>")
+        << QStringLiteral("<line id=\"x\" borderWidth=\"0\" fromX=\"0\" fromY=\"0\" toX=\"0\" toY=\"0\" "
+                          "lineColor=\"#000000\" lineStyle=\"solid\" lineWidth=\"1\"/>");
+    QTest::newRow("ignored attributes and unknown controls")
+        << QStringLiteral("<text id=\"x\" alignment=\"4\" fromX=\"3\" zValue=\"2\" fontName=\"Arial\" "
+                          "fontSize=\"9\"/><label id=\"y\">gone</label>")
+        << QStringLiteral("<text id=\"x\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                          "fontName=\"Arial\" fontSize=\"9\"/>");
+}
+
+void tst_LayoutFile::controlRoundTrip()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QCOMPARE(roundTrip(pageWith(input), true), writtenPageWith(output));
+}
+
+void tst_LayoutFile::documentRoundTrip_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("forCustom");
+    QTest::addColumn<QString>("output");
+
+    const QString sourceXml = QStringLiteral(
+        "<Quenlo version=\"2.0\" name=\"Form\" type=\"LABEL\"><datasources>"
+        "<datasource id=\"A\" type=\"xml\" openRole=\"begin\" source=\"file\">data.xml</datasource>"
+        "</datasources></Quenlo>");
+    QTest::newRow("data source, custom mode")
+        << sourceXml << true
+        << QLatin1String(declaration)
+               + QStringLiteral("<Quenlo version=\"2.0\" name=\"Form\" type=\"label\">\n"
+                                "    <datasources>\n"
+                                "        <datasource id=\"A\" type=\"custom\" openRole=\"begin\" source=\"static\">A</datasource>\n"
+                                "    </datasources>\n"
+                                "    <pages/>\n"
+                                "</Quenlo>");
+    QTest::newRow("data source, file mode")
+        << sourceXml << false
+        << QLatin1String(declaration)
+               + QStringLiteral("<Quenlo version=\"2.0\" name=\"Form\" type=\"label\">\n"
+                                "    <datasources>\n"
+                                "        <datasource id=\"A\" type=\"xml\" openRole=\"begin\" source=\"file\">data.xml</datasource>\n"
+                                "    </datasources>\n"
+                                "    <pages/>\n"
+                                "</Quenlo>");
+    QTest::newRow("data source without value")
+        << QStringLiteral("<Quenlo version=\"\" name=\"\" type=\"bogus\"><datasources>"
+                          "<datasource id=\"B\" type=\"TXT\" source=\"x\" columnDelimiter=\";\"/></datasources></Quenlo>")
+        << false
+        << QLatin1String(declaration)
+               + QStringLiteral("<Quenlo version=\"\" name=\"\" type=\"unknow\">\n"
+                                "    <datasources>\n"
+                                "        <datasource id=\"B\" type=\"txt\" openRole=\"begin\" source=\"unkown\" "
+                                "columnDelimiter=\";\" encoding=\"\"/>\n"
+                                "    </datasources>\n"
+                                "    <pages/>\n"
+                                "</Quenlo>");
+    QTest::newRow("options and bands")
+        << QStringLiteral(
+               "<Quenlo version=\"1.0.0\" name=\"Untitled\" type=\"report\"><options>"
+               "<encoding>utf8</encoding><language>00</language><langrole>0</langrole>"
+               "<orientation>portrait</orientation><pagesize width=\"210\" height=\"297\">a4</pagesize>"
+               "<topmargin>20</topmargin><bottommargin>20.5</bottommargin><leftmargin>15</leftmargin>"
+               "<rightmargin>x</rightmargin><backcolor>#FFF</backcolor><columns>0</columns>"
+               "<columnspace>0</columnspace><zoneSpacing>0</zoneSpacing><zoneBreak>True</zoneBreak>"
+               "<fontname>Arial</fontname><fontsize>11</fontsize><fontstyle>bold</fontstyle>"
+               "<doublePass>true</doublePass><htmlBodyStyle>{DEFAULT}</htmlBodyStyle></options>"
+               "<header autoHeight=\"true\" height=\"30\" width=\"170\"/><footer autoHeight=\"true\" height=\"20\"/>"
+               "<pages><page datasource=\"d\" autoHeight=\"true\" height=\"227\" width=\"99\" "
+               "hideIfBlank=\"false\" startsOnNewPage=\"false\"><items/></page></pages></Quenlo>")
+        << true
+        << QLatin1String(declaration)
+               + QStringLiteral("<Quenlo version=\"1.0.0\" name=\"Untitled\" type=\"report\">\n"
+                                "    <options>\n"
+                                "        <encoding>utf8</encoding>\n"
+                                "        <language>00</language>\n"
+                                "        <langrole>0</langrole>\n"
+                                "        <orientation>portrait</orientation>\n"
+                                "        <pagesize width=\"210\" height=\"297\">A4</pagesize>\n"
+                                "        <topmargin>20</topmargin>\n"
+                                "        <bottommargin>20.5</bottommargin>\n"
+                                "        <leftmargin>15</leftmargin>\n"
+                                "        <rightmargin>0</rightmargin>\n"
+                                "        <backcolor>#ffffff</backcolor>\n"
+                                "        <columns>0</columns>\n"
+                                "        <columnspace>0</columnspace>\n"
+                                "        <zoneSpacing>0</zoneSpacing>\n"
+                                "        <zoneBreak>false</zoneBreak>\n"
+                                "        <fontname>Arial</fontname>\n"
+                                "        <fontsize>11</fontsize>\n"
+                                "        <fontstyle/>\n"
+                                "        <doublePass>true</doublePass>\n"
+                                "        <htmlBodyStyle>{DEFAULT}</htmlBodyStyle>\n"
+                                "    </options>\n"
+                                "    <datasources/>\n"
+                                "    <header autoHeight=\"true\" height=\"30\" width=\"170\"/>\n"
+                                "    <footer autoHeight=\"true\" height=\"20\"/>\n"
+                                "    <pages>\n"
+                                "        <page datasource=\"d\" autoHeight=\"true\" height=\"227\">\n"
+                                "            <items/>\n"
+                                "        </page>\n"
+                                "    </pages>\n"
+                                "</Quenlo>");
+    QTest::newRow("foreign root keeps options, skips its bands")
+        << QStringLiteral("<NCReport name=\"r\"><options><leftmargin>5</leftmargin></options>"
+                          "<pageheader height=\"10\"><text>x</text></pageheader>"
+                          "<wrap><datasources><datasource id=\"Q\"/></datasources></wrap></NCReport>")
+        << true
+        << QLatin1String(declaration)
+               + QStringLiteral("<Quenlo version=\"\" name=\"\" type=\"report\">\n"
+                                "    <options>\n"
+                                "        <encoding>utf8</encoding>\n"
+                                "        <language>00</language>\n"
+                                "        <langrole>0</langrole>\n"
+                                "        <orientation>portrait</orientation>\n"
+                                "        <pagesize width=\"210\" height=\"297\">A4</pagesize>\n"
+                                "        <topmargin>20</topmargin>\n"
+                                "        <bottommargin>20</bottommargin>\n"
+                                "        <leftmargin>5</leftmargin>\n"
+                                "        <rightmargin>20</rightmargin>\n"
+                                "        <backcolor>#000000</backcolor>\n"
+                                "        <columns>0</columns>\n"
+                                "        <columnspace>0</columnspace>\n"
+                                "        <zoneSpacing>0</zoneSpacing>\n"
+                                "        <zoneBreak>false</zoneBreak>\n"
+                                "        <fontname>%1</fontname>\n"
+                                "        <fontsize>0</fontsize>\n"
+                                "        <fontstyle/>\n"
+                                "        <doublePass>false</doublePass>\n"
+                                "        <htmlBodyStyle>{DEFAULT}</htmlBodyStyle>\n"
+                                "    </options>\n"
+                                "    <datasources>\n"
+                                "        <datasource id=\"Q\" type=\"custom\" openRole=\"begin\" source=\"static\">Q</datasource>\n"
+                                "    </datasources>\n"
+                                "    <pages/>\n"
+                                "</Quenlo>")
+                     .arg(QFont().family());
+}
+
+void tst_LayoutFile::documentRoundTrip()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, forCustom);
+    QFETCH(QString, output);
+    const QString written = roundTrip(input, forCustom);
+    QCOMPARE(written, output);
+    // What was written reads back to the same text.
+    QCOMPARE(roundTrip(written, forCustom), output);
+}
+
+void tst_LayoutFile::modelAfterReading()
+{
+    LayoutReader reader;
+    reader.setForCustom(true);
+    const auto layout = reader.readString(pageWith(QStringLiteral(
+        "<text fontSize=\"9\">a</text><line id=\"x\" fromX=\"1\"/><field id=\"{00000000-0000-0000-0000-0000000000b2}\"/>")));
+    QVERIFY(layout);
+    QCOMPARE(layout->type(), Entities::Enumerations::NodeType::QUENLO);
+    QCOMPARE(layout->ControlState(), Entities::Enumerations::ControlState::READED);
+    QCOMPARE(int(layout->details().size()), 1);
+    const auto children = layout->details().front()->childs();
+    QCOMPARE(int(children.size()), 3);
+
+    // A control without id takes its own uuid as id; an id that is no uuid gives the null uuid.
+    const auto text = std::dynamic_pointer_cast<ControlItem>(children[0]);
+    QVERIFY(!text->uuid().isNull());
+    QCOMPARE(text->idN(), text->uuid().toString());
+    QCOMPARE(text->ControlState(), Entities::Enumerations::ControlState::READED);
+    QVERIFY(!text->isHeader() && !text->isFooter());
+    const auto line = std::dynamic_pointer_cast<ControlItem>(children[1]);
+    QCOMPARE(line->idN(), QStringLiteral("x"));
+    QVERIFY(line->uuid().isNull());
+    const auto field = std::dynamic_pointer_cast<ControlItem>(children[2]);
+    QCOMPARE(field->uuid(), QUuid(QStringLiteral("{00000000-0000-0000-0000-0000000000b2}")));
+
+    // The chains the reader builds, first link first.
+    const auto chainOf = [](const std::shared_ptr<ControlItem> &control) {
+        QStringList kinds;
+        for (auto link = std::dynamic_pointer_cast<Entities::AttributeItem>(control->attributes()); link;
+             link = std::dynamic_pointer_cast<Entities::AttributeItem>(link->core()))
+            kinds << Entities::Enumerations::AttributeType::toString(link->attributeType());
+        return kinds.join(QLatin1Char(','));
+    };
+    QCOMPARE(chainOf(text), QStringLiteral("pos,font"));
+    QCOMPARE(chainOf(line), QStringLiteral("pos,lineext"));
+    QCOMPARE(chainOf(field), QStringLiteral("pos,aligment,font"));
+    // A font read from a file starts as Arial Narrow until the file names another.
+    const auto font = std::dynamic_pointer_cast<Entities::FontAttribute>(field->handBack(Entities::Enumerations::AttributeType::FONT));
+    QCOMPARE(font->fontName(), QStringLiteral("Arial Narrow"));
+    const auto position = std::dynamic_pointer_cast<Entities::PositionAttribute>(line->attributes());
+    QVERIFY(position->isLine());
+    QCOMPARE(position->line(), QLineF(1, 0, 0, 0));
+}
+
+void tst_LayoutFile::missingFile()
+{
+    LayoutReader reader;
+    reader.setInputFilePath(QStringLiteral("absent.xml"));
+    QCOMPARE(reader.fileExists(), HandleError::InputError);
+    QCOMPARE(reader.readerError()->errorStream(), QStringLiteral("File absent.xml does not exist.\n"));
+
+    const auto layout = reader.read();
+    QVERIFY(layout);
+    QVERIFY(!layout->optionen() && !layout->pageheader() && !layout->pagefooter());
+    QVERIFY(layout->datasources().empty() && layout->details().empty());
+    const QString messages = reader.readerError()->errorStream();
+    QVERIFY2(messages.startsWith(QLatin1String("File absent.xml does not exist.\nError: ")), qPrintable(messages));
+    QVERIFY2(messages.endsWith(QLatin1String(" in file absent.xml at line 1, column 0.\n")), qPrintable(messages));
+    QCOMPARE(reader.readerError()->error(), HandleError::XmlError);
+    QVERIFY(reader.readerError()->hasError());
+    // Reading the messages consumes them.
+    QCOMPARE(reader.readerError()->errorStream(), QString());
+}
+
+void tst_LayoutFile::notXml()
+{
+    writeFile(QStringLiteral("plain.txt"), "just words\n");
+    LayoutReader reader(QStringLiteral("plain.txt"));
+    QVERIFY(!reader.readerError()->hasError());
+    const auto layout = reader.read();
+    QVERIFY(layout);
+    QVERIFY(layout->details().empty());
+    QCOMPARE(reader.readerError()->errorStream(),
+             QStringLiteral("Error: Start tag expected. in file plain.txt at line 1, column 1.\n"));
+    QCOMPARE(reader.readerError()->error(), HandleError::XmlError);
+}
+
+void tst_LayoutFile::truncatedKeepsWhatWasRead()
+{
+    const QString full = pageWith(QStringLiteral("<text key=\"first\" fontSize=\"9\">1</text><text key=\"second\">2</text>"));
+    writeFile(QStringLiteral("cut.xml"), full.left(full.indexOf(QLatin1String("key=\"second\""))).toUtf8());
+    LayoutReader reader(QStringLiteral("cut.xml"), true);
+    const auto layout = reader.read();
+    QVERIFY(layout);
+    QCOMPARE(int(layout->details().size()), 1);
+    const auto children = layout->details().front()->childs();
+    QCOMPARE(int(children.size()), 1);
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(children[0])->key(), QStringLiteral("first"));
+    // The damage is recorded, so that a caller can tell a partial document from a whole one.
+    QCOMPARE(reader.readerError()->error(), HandleError::XmlError);
+    QVERIFY(reader.readerError()->errorStream().startsWith(QLatin1String("Error: Premature end of document. in file cut.xml")));
+}
+
+void tst_LayoutFile::readStringParsesTheTextItself()
+{
+    // An older scratch file must not stand in for the text that could not be saved.
+    QVERIFY(QDir().mkdir(QStringLiteral("inputFile")));
+    LayoutReader reader;
+    const auto layout = reader.readString(pageWith(QStringLiteral("<text key=\"fresh\"/>")));
+    QVERIFY(layout);
+    QCOMPARE(int(layout->details().size()), 1);
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(layout->details().front()->childs().front())->key(),
+             QStringLiteral("fresh"));
+    const auto pages = reader.readDetailFromString(twoPageFragment);
+    QCOMPARE(int(pages.size()), 2);
+    QVERIFY(QDir().rmdir(QStringLiteral("inputFile")));
+
+    // When it can be written, the scratch file holds the text.
+    reader.readString(QStringLiteral("<Quenlo/>"));
+    QFile scratch(QStringLiteral("inputFile"));
+    QVERIFY(scratch.open(QIODevice::ReadOnly));
+    QCOMPARE(scratch.readAll(), QByteArray("<Quenlo/>"));
+}
+
+void tst_LayoutFile::writeToStringReturnsWhatWasWritten()
+{
+    LayoutReader reader;
+    LayoutWriter writer;
+    const QString first = writer.writeToString(reader.readString(pageWith(QStringLiteral("<text key=\"one\"/>"))));
+    const QString second = writer.writeToString(reader.readString(pageWith(QStringLiteral("<text key=\"two\"/>"))));
+    QVERIFY(first.contains(QLatin1String("key=\"one\"")));
+    QVERIFY(second.contains(QLatin1String("key=\"two\"")));
+    QVERIFY(second.endsWith(QLatin1String("</Quenlo>")));
+    QCOMPARE(writer.outputFileToString(), second);
+    QCOMPARE(writer.writerError()->error(), HandleError::NoError);
+}
+
+void tst_LayoutFile::writeToStringFailureIsRecorded()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("outputFile.xml")));
+    LayoutReader reader;
+    LayoutWriter writer;
+    const QString text = writer.writeToString(reader.readString(pageWith(QStringLiteral("<text key=\"k\"/>"))));
+    QVERIFY(text.startsWith(QLatin1String(declaration)));
+    QVERIFY(text.contains(QLatin1String("key=\"k\"")));
+    QCOMPARE(writer.writerError()->errorStream(), QStringLiteral("Failed to open outputFile"));
+    QCOMPARE(writer.writerError()->error(), HandleError::OutputError);
+}
+
+void tst_LayoutFile::fragments()
+{
+    writeFile(QStringLiteral("rows.xml"), twoPageFragment.toUtf8());
+    LayoutReader reader;
+    reader.setForCustom(true);
+    const auto first = reader.readDetailsString(QStringLiteral("rows.xml"));
+    QCOMPARE(int(first.size()), 2);
+    QCOMPARE(first[0]->dataSource(), QStringLiteral("a"));
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(first[0]->childs().front())->value(), QStringLiteral("one"));
+    const auto second = reader.readDetailsString(QStringLiteral("rows.xml"));
+    QCOMPARE(int(second.size()), 2);
+    QVERIFY(second[0] != first[0]);
+    QCOMPARE(int(reader.details().size()), 2);
+
+    QByteArray bytes = twoPageFragment.toUtf8();
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    LayoutReader deviceReader;
+    QCOMPARE(int(deviceReader.readDetailsDevice(&device).size()), 2);
+    device.seek(0);
+    QCOMPARE(int(deviceReader.readDetailsDevice(&device).size()), 4);
+    QVERIFY(device.isOpen());
+
+    // page elements outside a pages section are not pages of the fragment.
+    QCOMPARE(int(reader.readDetailFromString(QStringLiteral("<rows><page datasource=\"x\"/></rows>")).size()), 0);
+    // A missing fragment file is recorded and gives no pages.
+    reader.readerError()->errorStream();
+    QCOMPARE(int(reader.readDetailsString(QStringLiteral("nothere.xml")).size()), 0);
+    QVERIFY(reader.readerError()->errorStream().startsWith(QLatin1String("Failed to open file nothere.xml.\n")));
+}
+
+void tst_LayoutFile::headerAndFooter()
+{
+    writeFile(QStringLiteral("bands.xml"),
+              "<Quenlo><header height=\"30\"><text key=\"h\"/><field key=\"{SPT}\"/></header>"
+              "<footer height=\"20\"><line/></footer></Quenlo>");
+    LayoutReader reader;
+    const auto header = reader.readHeader(QStringLiteral("bands.xml"));
+    QVERIFY(header);
+    QCOMPARE(reader.inputFilePath(), QStringLiteral("bands.xml"));
+    QCOMPARE(header->type(), Entities::Enumerations::NodeType::HEADER);
+    QCOMPARE(header->height(), 30.0);
+    QCOMPARE(int(header->childs().size()), 2);
+    QVERIFY(std::dynamic_pointer_cast<ControlItem>(header->childs()[1])->isHeader());
+    const auto footer = reader.readFooter(QStringLiteral("bands.xml"));
+    QCOMPARE(int(footer->childs().size()), 1);
+    QVERIFY(std::dynamic_pointer_cast<ControlItem>(footer->childs()[0])->isFooter());
+
+    writeFile(QStringLiteral("bare.xml"), "<Quenlo><pages/></Quenlo>");
+    const auto none = reader.readHeader(QStringLiteral("bare.xml"));
+    QVERIFY(none);
+    QVERIFY(none->childs().empty());
+}
+
+void tst_LayoutFile::mergeLayout()
+{
+    const auto layoutWith = [](const QString &tag) {
+        return QStringLiteral("<Quenlo name=\"%1\"><options><leftmargin>%2</leftmargin></options>"
+                              "<datasources><datasource id=\"%1\"/></datasources><header height=\"%2\"/>"
+                              "<pages><page datasource=\"%1\"/><page datasource=\"%1\"/></pages></Quenlo>")
+            .arg(tag, tag == QLatin1String("one") ? QStringLiteral("11") : QStringLiteral("22"))
+            .toUtf8();
+    };
+    writeFile(QStringLiteral("one.xml"), layoutWith(QStringLiteral("one")));
+    writeFile(QStringLiteral("two.xml"), layoutWith(QStringLiteral("two")));
+    Construction::LayoutBuilder builder;
+    const auto merged = builder.mergeLayout(QStringLiteral("one.xml"), QStringLiteral("two.xml"), true);
+    QVERIFY(merged);
+    QCOMPARE(merged->name(), QStringLiteral("one"));
+    QCOMPARE(int(merged->details().size()), 4);
+    QCOMPARE(merged->details()[3]->dataSource(), QStringLiteral("two"));
+    QCOMPARE(int(merged->datasources().size()), 2);
+    QCOMPARE(merged->optionen()->leftMargin(), 11.0);
+    QCOMPARE(merged->pageheader()->height(), 11.0);
+}
+
+void tst_LayoutFile::partialWriters()
+{
+    LayoutReader reader;
+    reader.setForCustom(true);
+    const auto layout = reader.readString(QStringLiteral(
+        "<Quenlo><datasources><datasource id=\"d1\"/><datasource id=\"d2\"/></datasources><pages>"
+        "<page datasource=\"d1\" height=\"1\"/><page datasource=\"d1\" height=\"2\"/></pages></Quenlo>"));
+    LayoutWriter writer;
+    writer.writeDataSource(layout, QStringLiteral("none"), false);
+    QCOMPARE(writer.outputFileToString(), QString());
+    writer.writeDataSource(layout, QStringLiteral("d2"), false);
+    QCOMPARE(writer.outputFileToString(),
+             QStringLiteral("<datasource id=\"d2\" type=\"custom\" openRole=\"begin\" source=\"static\">d2</datasource>"));
+    writer.writeDetail(layout, QStringLiteral("d1"), false);
+    QVERIFY(writer.outputFileToString().contains(QLatin1String("height=\"2\"")));
+    QVERIFY(!writer.outputFileToString().contains(QLatin1String("height=\"1\"")));
+}
+
+void tst_LayoutFile::badInput_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("code");
+
+    const QByteArray good = pageWith(QStringLiteral("<text key=\"k\"/>")).toUtf8();
+    QTest::newRow("empty") << QByteArray() << 0 << int(HandleError::XmlError);
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe<\x01", 5) << 0 << int(HandleError::XmlError);
+    QTest::newRow("cut in a tag") << good.left(good.indexOf("</items>") + 3) << 1 << int(HandleError::XmlError);
+    QTest::newRow("unknown elements") << QByteArray("<Quenlo><a><b><pages><page/></pages></b></a><zz/></Quenlo>") << 1
+                                      << int(HandleError::NoError);
+    QTest::newRow("child inside a control")
+        << pageWith(QStringLiteral("<text><text/></text><field/>")).toUtf8() << 1 << int(HandleError::XmlError);
+    QTest::newRow("wrong values")
+        << pageWith(QStringLiteral("<line fromX=\"abc\" lineWidth=\"-3\" lineColor=\"#12\"/><text fontSize=\"x\" "
+                                   "posX=\"nan\" width=\"inf\"/>")).toUtf8()
+        << 1 << int(HandleError::NoError);
+    QTest::newRow("huge numbers")
+        << pageWith(QStringLiteral("<text posX=\"1e400\" fontSize=\"99999999999\" borderWidth=\"-1e400\"/>"
+                                   "<image format=\"123456789012\"/>")).toUtf8()
+        << 1 << int(HandleError::NoError);
+    QByteArray deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<x>";
+    QTest::newRow("deep nesting") << QByteArray("<Quenlo>") + deep << 0 << int(HandleError::XmlError);
+}
+
+void tst_LayoutFile::badInput()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pages);
+    QFETCH(int, code);
+    writeFile(QStringLiteral("bad.xml"), bytes);
+    LayoutReader reader(QStringLiteral("bad.xml"), true);
+    const auto layout = reader.read();
+    QVERIFY(layout);
+    QCOMPARE(int(layout->details().size()), pages);
+    QCOMPARE(int(reader.readerError()->error()), code);
+    // Whatever was read can be written again.
+    LayoutWriter writer;
+    QVERIFY(writer.writeToString(layout).endsWith(QLatin1String("</Quenlo>")));
+}
+
+QTEST_MAIN(tst_LayoutFile)
+#include "tst_LayoutFile.moc"

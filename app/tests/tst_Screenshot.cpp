@@ -1,6 +1,7 @@
 // Starts the program on the X display (run under xvfb-run), photographs its
 // window and checks the picture: the menu with its three buttons, the workflow
-// button highlighted in the Universal style's accent colour.
+// button highlighted in the Universal style's accent colour, and the window's
+// title taken from the program's catalogue.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ private slots:
     void mainWindow();
 
 private:
-    QString findWindow() const;
+    QString findWindow(QString *title = nullptr) const;
     QImage shoot(const QString &window) const;
 
     QProcess m_app;
@@ -86,12 +87,14 @@ void tst_Screenshot::cleanupTestCase()
 }
 
 // The program's 1400 x 900 window (the splash screen has another size).
-QString tst_Screenshot::findWindow() const
+QString tst_Screenshot::findWindow(QString *title) const
 {
     const QString tree = run(QStringLiteral("/usr/bin/xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
     static const QRegularExpression line(
-        QStringLiteral(R"((0x[0-9a-f]+) .*\("paperline-app" [^)]*\)\s+1400x900\+)"));
+        QStringLiteral(R"re((0x[0-9a-f]+) (?:"([^"]*)")?.*\("paperline-app" [^)]*\)\s+1400x900\+)re"));
     const auto match = line.match(tree);
+    if (title)
+        *title = match.captured(2);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -147,6 +150,12 @@ void tst_Screenshot::mainWindow()
     // The page area right of the menu is shown, not the menu colour.
     QVERIFY(!near(shot.pixel(700, 450), menuColor));
     Q_UNUSED(menu);
+
+    // The stored language's catalogue was in place for the first frame: the
+    // title is the English text, not its key "Paperline".
+    QString title;
+    findWindow(&title);
+    QCOMPARE(title, QStringLiteral("QZ Paperline"));
 }
 
 QTEST_GUILESS_MAIN(tst_Screenshot)

@@ -1,5 +1,6 @@
 // Writes the program's splash picture and window icon into a folder, with the
-// resource list that compiles them into the program.
+// resource list that compiles them into the program; with --english-flag, writes
+// the flag picture of the languages folder instead.
 
 #include "ArtworkPainter.h"
 
@@ -14,8 +15,16 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--english-flag") == 0) {
+        const QString flagFile = QString::fromLocal8Bit(argv[2]);
+        if (!ArtworkPainter::englishFlag(QSize(60, 30)).save(flagFile, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> | --english-flag <png file>\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 namespace {
 
@@ -115,5 +116,34 @@ QImage ArtworkPainter::splash(const QSize &size)
     p.fillRect(QRectF(textLeft, h * 0.54, textWidth, h * 0.012), accent);
     drawFitted(p, QStringLiteral("Test reports for cables and switchgear"), QPointF(textLeft, h * 0.64),
                textWidth, h * 0.05, false);
+    return image;
+}
+
+QImage ArtworkPainter::englishFlag(const QSize &size)
+{
+    // The union flag, simplified: saltires and crosses without the counterchange.
+    const QColor blue(0x01, 0x21, 0x69);
+    const QColor red(0xC8, 0x10, 0x2E);
+    const qreal w = size.width();
+    const qreal h = size.height();
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), blue);
+
+    const auto saltire = [&](const QColor &color, qreal width) {
+        p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(0, 0), QPointF(w, h));
+        p.drawLine(QPointF(0, h), QPointF(w, 0));
+    };
+    saltire(Qt::white, h * 0.2);
+    saltire(red, h * 0.067);
+
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(0, h * 0.333, w, h * 0.333), Qt::white);
+    p.fillRect(QRectF(w / 2 - h * 0.167, 0, h * 0.333, h), Qt::white);
+    p.fillRect(QRectF(0, h * 0.4, w, h * 0.2), red);
+    p.fillRect(QRectF(w / 2 - h * 0.1, 0, h * 0.2, h), red);
     return image;
 }

@@ -59,7 +59,7 @@ Rectangle {
         RowLayout {
             spacing: Size.Spacing
             Controls.SpinBox { value: 1250; decimals: 2 }
-            Controls.ComboBox { Layout.preferredWidth: 200; model: ["XLPE", "EPR", "PILC"]; currentIndex: 0 }
+            Controls.ComboBox { Layout.preferredWidth: 200; model: ["XLPE", "EPR", "PILC"]; placeholderText: "Insulation" }
         }
         Controls.Button { Layout.preferredWidth: 300; Layout.preferredHeight: 50; text: "Existing data source"; iconSource: Path.icon("Database"); scale: 0.7 }
         Controls.TextButton { Layout.preferredWidth: 300; Layout.preferredHeight: 40; text: "Export"; showIcon: true; source: Path.icon("Export") }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import QtTest 1.15
 import Norvane.Components.Controls 1.2 as QZControls
 
@@ -16,6 +17,34 @@ TestCase {
             width: 300
             height: 40
             model: ["apple", "Apricot", "banana", ""]
+        }
+    }
+
+    Component {
+        id: listModelCombo
+        QZControls.ComboBox {
+            width: 300
+            height: 40
+            textRole: "name"
+            model: ListModel {
+                ListElement { name: "apple" }
+                ListElement { name: "Apricot" }
+                ListElement { name: "banana" }
+                ListElement { name: "" }
+            }
+        }
+    }
+
+    // As a screen places it: sized by a layout from its implicit size.
+    Component {
+        id: laidOutCombo
+        RowLayout {
+            QZControls.ComboBox {
+                objectName: "combo"
+                Layout.preferredWidth: 200
+                model: ["apple", "Apricot", "banana", ""]
+                currentIndex: 0
+            }
         }
     }
 
@@ -58,6 +87,42 @@ TestCase {
         compare(combo.currentIndex, -1)
         verify(!combo.popup.visible)
         compare(matches(combo), ["apple", "Apricot", "banana"])
+    }
+
+    // Whatever the kind of model, the field starts empty, filters, shows the
+    // chosen item, and the control lays out without a binding loop.
+    function test_modelKinds_data() {
+        return [
+            { tag: "JS array", component: comboComponent },
+            { tag: "list model with a text role", component: listModelCombo },
+            { tag: "JS array in a row layout", component: laidOutCombo }
+        ]
+    }
+
+    function test_modelKinds(data) {
+        testHost.clearWarnings()
+        var made = createTemporaryObject(data.component, testCase)
+        verify(made)
+        var combo = made.objectName === "combo" ? made : (findChild(made, "combo") || made)
+        waitForRendering(combo)
+        compare(combo.text, "")
+        compare(matches(combo), ["apple", "Apricot", "banana"])
+        verify(combo.width > 0)
+        verify(field(combo).width > 0)
+
+        field(combo).forceActiveFocus()
+        type("ap")
+        compare(matches(combo), ["apple", "Apricot"])
+        var list = findChild(combo.popup, "matchList")
+        list.forceLayout()
+        tryVerify(function() { return list.itemAtIndex(1) !== null && list.itemAtIndex(1).text === "Apricot" })
+        mouseClick(list.itemAtIndex(1))
+        compare(combo.text, "Apricot")
+        compare(field(combo).text, "Apricot")
+        verify(combo.itemExists)
+
+        var loops = testHost.warnings().filter(function(w) { return w.indexOf("Binding loop") >= 0 })
+        compare(loops, [])
     }
 
     function test_filter_data() {

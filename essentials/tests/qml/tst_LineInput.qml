@@ -47,6 +47,7 @@ TestCase {
         OrvexAccess.reset()
         resetSpy.clear()
         resetSpy.target = null
+        testHost.removeTranslators()
     }
 
     function type(text) {
@@ -203,7 +204,7 @@ TestCase {
     function test_olderVersions_data() {
         return [
             { tag: "1.1", component: input11, placeholder: "Required", clearButton: true, followsText: true },
-            { tag: "1.0", component: input10, placeholder: "Required...", clearButton: false, followsText: false }
+            { tag: "1.0", component: input10, placeholder: "Required", clearButton: false, followsText: false }
         ]
     }
 
@@ -220,6 +221,26 @@ TestCase {
         compare(model.value, "ab")
         verify(input.isValid)
         compare(input.text, data.followsText ? "ab" : "")
+    }
+
+    // Every version looks up the key "Required" in its own context; only the
+    // catalogue decides the English text.
+    function test_requiredPlaceholder_data() {
+        return [
+            { tag: "1.2 key", component: input12, qm: "", text: "Required" },
+            { tag: "1.1 key", component: input11, qm: "", text: "Required" },
+            { tag: "1.0 key", component: input10, qm: "", text: "Required" },
+            { tag: "1.2 English", component: input12, qm: "qrc:/Language/English.qm", text: "Required" },
+            { tag: "1.1 English", component: input11, qm: "qrc:/Language/English.qm", text: "Required" },
+            { tag: "1.0 English", component: input10, qm: "qrc:/Language/English.qm", text: "Required..." }
+        ]
+    }
+
+    function test_requiredPlaceholder(data) {
+        if (data.qm !== "")
+            verify(testHost.installTranslator(data.qm))
+        var input = createTemporaryObject(data.component, testCase, { required: true })
+        compare(input.placeHolder !== undefined ? input.placeHolder : input.placeholderText, data.text)
     }
 
     function test_delayed11() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.2 as QZControls
@@ -29,6 +30,17 @@ TestCase {
         return result
     }
 
+    // Keyboard focus reaches the input through a deferred hand-over, and only
+    // while the test window is active; on a loaded machine either can take a
+    // while, so wait for each (as long as needed, not a fixed time).
+    function focusInput(dialog) {
+        tryVerify(function() { return testCase.Window.active }, 20000, "the test window never became active")
+        dialog.forceActiveFocus()
+        var field = findChild(dialog, "textInput")
+        tryVerify(function() { return field.activeFocus }, 20000, "the input never got the keyboard focus")
+        return field
+    }
+
     function test_width_data() {
         return [
             { tag: "short title", title: "Name", wide: false },
@@ -57,10 +69,8 @@ TestCase {
     function test_decisions(data) {
         var dialog = createTemporaryObject(dialogComponent, testCase, { title: "Filter" })
         var s = spies(dialog)
-        dialog.forceActiveFocus()
         // Focus on the dialog goes on to the input's text field.
-        var field = findChild(dialog, "textInput")
-        tryVerify(function() { return field.activeFocus })
+        focusInput(dialog)
         if (data.action === "enter")
             keyClick(Qt.Key_Return)
         else if (data.action === "escape")
@@ -78,8 +88,7 @@ TestCase {
         var dialog = createTemporaryObject(dialogComponent, testCase, { text: "pre", placeholderText: "Search" })
         compare(findChild(dialog, "textInput").text, "pre")
         compare(findChild(dialog, "textInput").placeholderText, "Search")
-        dialog.forceActiveFocus()
-        tryVerify(function() { return findChild(dialog, "textInput").activeFocus })
+        focusInput(dialog)
         keyClick("s")
         compare(dialog.text, "pres")
     }

@@ -17,6 +17,21 @@
 
 #include <vector>
 
+namespace {
+// Records warnings for the one test host of the process and hands every message
+// on to the handler that was there before (the test log's).
+QtMessageHandler previousHandler = nullptr;
+QStringList *recordedWarnings = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && recordedWarnings)
+        recordedWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
 struct TestHost::Private
 {
     QQmlEngine *engine = nullptr;
@@ -25,6 +40,7 @@ struct TestHost::Private
     QVariantMap globalConfig{{QStringLiteral("applicationName"), QStringLiteral("QZ Paperline")}};
     std::unique_ptr<QTemporaryDir> temp;
     std::vector<std::unique_ptr<QTranslator>> translators;
+    QStringList warnings;
 
     void publishGlobalConfig() { engine->rootContext()->setContextProperty(QStringLiteral("GlobalConfig"), globalConfig); }
 
@@ -52,6 +68,13 @@ TestHost::TestHost(QQmlEngine *engine, FakeDriveProbe *drives, FakeMediaWatcher 
 
 TestHost::~TestHost()
 {
+    if (recordedWarnings == &d->warnings) {
+        // Hands the log back unless someone else took it over meanwhile.
+        const QtMessageHandler current = qInstallMessageHandler(previousHandler);
+        if (current != recordMessage)
+            qInstallMessageHandler(current);
+        recordedWarnings = nullptr;
+    }
     // The engine is going away (it owns this object): no retranslation now.
     for (const auto &translator : d->translators)
         QCoreApplication::removeTranslator(translator.get());
@@ -182,4 +205,20 @@ void TestHost::mediaAdded(const QString &device)
 void TestHost::mediaRemoved(const QString &device)
 {
     d->watcher->reportRemoved(device);
+}
+
+QStringList TestHost::warnings() const
+{
+    return d->warnings;
+}
+
+void TestHost::clearWarnings()
+{
+    d->warnings.clear();
+    // Installed on first use: the test log installs its own handler only once
+    // the tests run, and passes nothing on to the one it replaced.
+    if (!recordedWarnings) {
+        recordedWarnings = &d->warnings;
+        previousHandler = qInstallMessageHandler(recordMessage);
+    }
 }

@@ -47,6 +47,12 @@ public:
     Q_INVOKABLE bool installTranslator(const QString &qmPath);
     Q_INVOKABLE void removeTranslators();
 
+    // Warnings logged (by QML or native code) since the last clearWarnings(),
+    // for tests that a component loads and lays out without complaint. Recording
+    // starts with the first clearWarnings().
+    Q_INVOKABLE QStringList warnings() const;
+    Q_INVOKABLE void clearWarnings();
+
     // The drives that `fileHelper` sees: every entry is a drive root, the
     // removable ones are also listed in `removable`.
     Q_INVOKABLE void setDrives(const QStringList &drives, const QStringList &removable = {});

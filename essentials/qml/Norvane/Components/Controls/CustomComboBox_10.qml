@@ -94,7 +94,9 @@ ComboBox {
         font: control.font
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        rightPadding: height
+        // The field's height is the combo's (anchored top and bottom); reading it
+        // from the combo keeps the field's implicit width out of its own resizing.
+        rightPadding: control.height
         placeholderText: activeFocus ? "" : control.placeholderText
         bindingModel: control.bindingModel
         bindingProperty: control.bindingProperty

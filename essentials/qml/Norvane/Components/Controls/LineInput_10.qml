@@ -17,7 +17,7 @@ Rectangle {
     property string errorText: ""
     property var bindingModel: Item {}
     property string bindingProperty: ""
-    property string placeHolder: required ? qsTr("Required...") : ""
+    property string placeHolder: required ? qsTr("Required") : ""
     property bool delayed: false
     property int delayMS: 0
     property bool required: false

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.2
+import QtQuick.Controls.Universal 2.2
 import QtQuick.Layouts 1.3
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 
@@ -97,6 +98,8 @@ Page {
     footer: Rectangle {
         height: QZDefinitions.Size.ToolBar
         color: QZDefinitions.Color.DarkGray
+        // Light captions on the dark band, as the menu has them.
+        Universal.theme: Universal.Dark
 
         Button {
             objectName: "workflowBackButton"

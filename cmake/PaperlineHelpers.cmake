@@ -102,11 +102,11 @@ function(paperline_add_fuzzer name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     # libFuzzer adds what it finds to the first folder: give it a scratch copy of the seeds.
     set(corpus ${CMAKE_BINARY_DIR}/fuzz/${name}-corpus)
+    file(MAKE_DIRECTORY ${corpus})
     paperline_test_command(NAME ${name}
         COMMAND $<TARGET_FILE:${name}> -max_total_time=${ARG_SECONDS} -timeout=10 -rss_limit_mb=4096
                 -print_final_stats=1 ${corpus} ${ARG_SEEDS}
         LABELS fuzz TIMEOUT 600)
-    add_custom_command(TARGET ${name} POST_BUILD COMMAND ${CMAKE_COMMAND} -E make_directory ${corpus})
 endfunction()
 
 # paperline_add_benchmark(<name> SOURCES <src...> LIBS <lib...>)
@@ -119,4 +119,29 @@ function(paperline_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()
+
+# Library sources are globbed. When a reconfigure finds new or removed files,
+# Ninja does not always rerun AUTOMOC, leaving stale moc output that fails to
+# link. Forget the autogen stamp of every target whose source list changed.
+function(paperline_refresh_autogen dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t ${targets})
+        get_target_property(automoc ${t} AUTOMOC)
+        get_target_property(type ${t} TYPE)
+        if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY")
+            continue()
+        endif()
+        get_target_property(sources ${t} SOURCES)
+        get_target_property(binary_dir ${t} BINARY_DIR)
+        string(SHA1 hash "${sources}")
+        if(DEFINED PAPERLINE_SOURCES_HASH_${t} AND NOT PAPERLINE_SOURCES_HASH_${t} STREQUAL hash)
+            file(REMOVE ${binary_dir}/${t}_autogen/timestamp)
+        endif()
+        set(PAPERLINE_SOURCES_HASH_${t} ${hash} CACHE INTERNAL "")
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub ${subdirs})
+        paperline_refresh_autogen(${sub})
+    endforeach()
 endfunction()

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DPAPERLINE_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1

@@ -132,6 +132,7 @@ private slots:
         QTest::newRow("missing folder") << "missing";
         QTest::newRow("not a local URL") << "http";
         QTest::newRow("empty URL") << "empty";
+        QTest::newRow("relative path") << "relative";
     }
 
     void pathNotValid()
@@ -146,11 +147,17 @@ private slots:
             url = QUrl::fromLocalFile(dir.filePath("nowhere"));
         else if (kind == QLatin1String("http"))
             url = QUrl(QStringLiteral("http://example.org") + dir.path());
+        else if (kind == QLatin1String("relative"))
+            url = QUrl(QStringLiteral("."));
 
+        // A relative path must not resolve against the working directory.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
         MeasureLoader loader;
         QSignalSpy loaded(&loader, &MeasureLoader::MeasureSetLoaded);
         QSignalSpy failed(&loader, &MeasureLoader::MeasureLoadingFailed);
         loader.loadMeasure(url);
+        QDir::setCurrent(previous);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.first().first().toString(), QStringLiteral("PathNotValid"));

@@ -1,5 +1,6 @@
 #include "data/entities/DiagramData.h"
 #include "data/entities/MeasureSet.h"
+#include "data/entities/PdConfig.h"
 #include "data/entities/SparkelMeasure.h"
 
 #include <QPointer>
@@ -91,6 +92,26 @@ private slots:
         QCOMPARE(set.Description(), QStringLiteral("d"));
         QCOMPARE(set.Recommendation(), QStringLiteral("r"));
         QCOMPARE(set.Folder(), QStringLiteral("/m/1"));
+    }
+
+    // The pages receive these objects in QVariants, which find the types by name.
+    void objectPointersAreKnownByName_data()
+    {
+        QTest::addColumn<QByteArray>("className");
+        QTest::newRow("set") << QByteArray(MeasureSet::staticMetaObject.className());
+        QTest::newRow("measure") << QByteArray(SparkelMeasure::staticMetaObject.className());
+        QTest::newRow("entry") << QByteArray(DiagramData::staticMetaObject.className());
+        QTest::newRow("configuration")
+            << QByteArray(Sparkel::Entities::Configuration::PdConfig::staticMetaObject.className());
+    }
+
+    void objectPointersAreKnownByName()
+    {
+        QFETCH(QByteArray, className);
+        const int id = QMetaType::type(className + '*');
+        QVERIFY2(id != QMetaType::UnknownType, className.constData());
+        QVERIFY(QMetaType::metaObjectForType(id));
+        QCOMPARE(QByteArray(QMetaType::metaObjectForType(id)->className()), className);
     }
 
     void picturesAreOwnedByTheSet()

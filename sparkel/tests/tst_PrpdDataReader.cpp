@@ -226,12 +226,27 @@ private slots:
         QCOMPARE(internal->PrpdWidth(), 1.0);
     }
 
-    void missingFolderReadsNothing()
+    // Without a folder of its own a set reads nothing, not even from the working directory.
+    void noFolderReadsNothing_data()
     {
-        auto set = setWith(QStringLiteral("/nonexistent/folder"), {Kind::Flex});
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder") << QStringLiteral("/nonexistent/folder");
+        QTest::newRow("no folder") << QString();
+    }
+
+    void noFolderReadsNothing()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir workingDir;
+        QVERIFY(Fixtures::writeFile(workingDir.filePath("flex.data"), Fixtures::prpdBytes(2, 1, 1, 1, 1, 1, "\x01")));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workingDir.path()));
+        auto set = setWith(folder, {Kind::Flex});
         PrpdDataReader().ReadDataFiles(set.get());
         PrpdDataReader().ReadDataFiles(nullptr);
+        QDir::setCurrent(previous);
         QVERIFY(set->Flex()->PrpdPoints().isEmpty());
+        QVERIFY(!set->Flex()->PrpdData()->Selected());
     }
 };
 

@@ -110,6 +110,26 @@ private slots:
             QVERIFY(!QImage(path).isNull());
     }
 
+    // Menus tint every opaque pixel of the icon: a filled plate would become a
+    // plain square, so the pictogram must stand on a transparent background.
+    void iconIsAPictogram()
+    {
+        const QImage icon = QImage(QStringLiteral(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Icons/Sparkel.png"))
+                                .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.width() >= 128 && icon.width() == icon.height());
+        const int last = icon.width() - 1;
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+        int opaque = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x)
+                opaque += qAlpha(icon.pixel(x, y)) > 127 ? 1 : 0;
+        }
+        const double share = double(opaque) / (icon.width() * icon.height());
+        QVERIFY2(share > 0.05 && share < 0.4, qPrintable(QString::number(share)));
+    }
+
     void moduleImports()
     {
         QQmlComponent component(m_engine);

@@ -179,6 +179,21 @@ private slots:
         QCOMPARE(open()->Terminations(), (QStringList{"a", "b", ""}));
     }
 
+    // Stores of earlier versions kept a text with "%" unescaped as its group name.
+    void removesEntriesOfOlderStores()
+    {
+        {
+            QSettings settings = store();
+            settings.setValue(QStringLiteral("Cables/50% Cu/Name"), QStringLiteral("50% Cu"));
+            settings.setValue(QStringLiteral("Cables/NA2XS/Name"), QStringLiteral("NA2XS"));
+        }
+        auto repository = open();
+        QCOMPARE(repository->Cables(), (QStringList{"50% Cu", "NA2XS"}));
+        repository->RemoveCable(QStringLiteral("50% Cu"));
+        repository.reset();
+        QCOMPARE(open()->Cables(), QStringList{"NA2XS"});
+    }
+
     void brokenStoreGivesEmptyLists()
     {
         const QString path = store().fileName();

@@ -2,6 +2,13 @@
 
 namespace Sparkel::Entities::Measures {
 
+namespace {
+
+// Known by name from the start, so entries can travel to QML in a QVariant.
+const int entryPointerTypeId = qRegisterMetaType<DiagramData*>();
+
+} // namespace
+
 struct DiagramData::Private
 {
     QUuid id = QUuid::createUuid();
@@ -18,6 +25,7 @@ DiagramData::DiagramData(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
+    Q_UNUSED(entryPointerTypeId)
 }
 
 DiagramData::~DiagramData() = default;

@@ -8,6 +8,9 @@ namespace {
 
 using DoubleList = QList<double>;
 
+// Known by name from the start, so the about page can receive a configuration in a QVariant.
+const int configPointerTypeId = qRegisterMetaType<PdConfig*>();
+
 // Configuration values compare by the relative test alone: a stored 0 is
 // replaced by any other value, however small.
 bool sameValue(double a, double b) { return relativelyEqual(a, b); }
@@ -71,6 +74,7 @@ PdConfig::PdConfig(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
+    Q_UNUSED(configPointerTypeId)
 }
 
 PdConfig::~PdConfig() = default;

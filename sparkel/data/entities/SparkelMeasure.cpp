@@ -8,6 +8,8 @@ namespace Sparkel::Entities::Measures {
 namespace {
 
 const int listOfDoublesTypeId = qRegisterMetaType<QList<double>>();
+// Known by name from the start, so view models can hand measures to QML in a QVariant.
+const int measurePointerTypeId = qRegisterMetaType<SparkelMeasure*>();
 
 } // namespace
 
@@ -57,6 +59,7 @@ SparkelMeasure::SparkelMeasure(QObject* parent)
     , d(std::make_unique<Private>())
 {
     Q_UNUSED(listOfDoublesTypeId)
+    Q_UNUSED(measurePointerTypeId)
     d->histogramData = std::make_unique<DiagramData>(this);
     d->prpdData = std::make_unique<DiagramData>(this);
 }

@@ -27,8 +27,9 @@ QString localPath(QUrl const& url)
 {
     if (url.isLocalFile())
         return url.toLocalFile();
-    // A bare path handed over as a URL names a local folder too.
-    if (url.scheme().isEmpty())
+    // A bare absolute path handed over as a URL names a local folder too; a
+    // relative one would depend on the process's working directory.
+    if (url.scheme().isEmpty() && QDir::isAbsolutePath(url.path()))
         return url.path();
     return {};
 }

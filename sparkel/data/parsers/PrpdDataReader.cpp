@@ -48,7 +48,8 @@ PrpdDataReader::~PrpdDataReader() = default;
 
 void PrpdDataReader::ReadDataFiles(MeasureSet* measureSet)
 {
-    if (!measureSet)
+    // A set without a folder has no data files; QDir would list the working directory.
+    if (!measureSet || measureSet->Folder().isEmpty())
         return;
     QDir folder(measureSet->Folder());
     const QFileInfoList files = folder.entryInfoList(

@@ -74,6 +74,10 @@ struct SparkelRepository::Private
             const QString key = groupKey(text);
             if (!key.isEmpty() && stored.contains(key))
                 settings->remove(key);
+            // Stores written before the escaping keep a text with "%" as its key
+            // unchanged; the entry's own Name confirms that the group is this text's.
+            if (key != text && stored.contains(text) && settings->value(text + QLatin1Char('/') + nameKey) == text)
+                settings->remove(text);
             settings->endGroup();
         }
         return true;

@@ -98,6 +98,8 @@ private slots:
     void readStringParsesTheTextItself();
     void writeToStringReturnsWhatWasWritten();
     void writeToStringFailureIsRecorded();
+    void valuesXmlCannotHold_data();
+    void valuesXmlCannotHold();
 
     void fragments();
     void headerAndFooter();
@@ -145,10 +147,19 @@ void tst_LayoutFile::controlRoundTrip_data()
                           "borderWidth=\"1e2\" fontName=\"Arial\" fontSize=\"9\"/>")
         << QStringLiteral("<text id=\"x\" borderWidth=\"100\" posX=\"1.23457e+06\" posY=\"0.2\" width=\"210\" "
                           "height=\"1e-05\" fontName=\"Arial\" fontSize=\"9\"/>");
+    QTest::newRow("nan and inf are no numbers")
+        << QStringLiteral("<text id=\"x\" borderWidth=\"nan\" posX=\"NaN\" posY=\"inf\" width=\"-inf\" "
+                          "height=\"1e400\" fontName=\"Arial\" fontSize=\"9\"/>")
+        << QStringLiteral("<text id=\"x\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                          "fontName=\"Arial\" fontSize=\"9\"/>");
     QTest::newRow("minus one left out, other negatives kept")
         << QStringLiteral("<text id=\"x\" borderWidth=\"-1\" posX=\"-1\" posY=\"-5\" width=\"-1.0\" height=\"2\" "
                           "fontName=\"Arial\" fontSize=\"9\"/>")
         << QStringLiteral("<text id=\"x\" posY=\"-5\" height=\"2\" fontName=\"Arial\" fontSize=\"9\"/>");
+    QTest::newRow("alignment minus one left out")
+        << QStringLiteral("<field id=\"x\" alignment=\"-1\" fontName=\"Arial\" fontSize=\"9\"/>")
+        << QStringLiteral("<field id=\"x\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                          "fontName=\"Arial\" fontSize=\"9\"/>");
     QTest::newRow("escaping")
         << QStringLiteral("<field id=\"x\" key=\"a&quot;b&lt;c\" placeholder=\"&amp;\" alignment=\"36\" "
                           "fontName=\"Arial\" fontSize=\"9\">a &lt; b &amp; \"c\"</field>")
@@ -238,6 +249,32 @@ void tst_LayoutFile::documentRoundTrip_data()
                                 "columnDelimiter=\";\" encoding=\"\"/>\n"
                                 "    </datasources>\n"
                                 "    <pages/>\n"
+                                "</Quenlo>");
+    QTest::newRow("band controls, stray control outside a page")
+        << QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"Report\"><footer><line id=\"f\" toX=\"170\"/></footer>"
+                          "<header height=\"30\"><items><text id=\"h\" fontName=\"Arial\" fontSize=\"9\">Head</text>"
+                          "</items></header><pages><x><text id=\"lost\"/></x><page datasource=\"p\"><items>"
+                          "<text id=\"in\" fontName=\"Arial\" fontSize=\"9\"/></items></page></pages></Quenlo>")
+        << true
+        << QLatin1String(declaration)
+               + QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"report\">\n"
+                                "    <datasources/>\n"
+                                "    <header autoHeight=\"false\" height=\"30\">\n"
+                                "        <text id=\"h\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                                "fontName=\"Arial\" fontSize=\"9\">Head</text>\n"
+                                "    </header>\n"
+                                "    <footer autoHeight=\"false\">\n"
+                                "        <line id=\"f\" borderWidth=\"0\" fromX=\"0\" fromY=\"0\" toX=\"170\" toY=\"0\" "
+                                "lineColor=\"#000000\" lineStyle=\"solid\" lineWidth=\"1\"/>\n"
+                                "    </footer>\n"
+                                "    <pages>\n"
+                                "        <page datasource=\"p\" autoHeight=\"false\">\n"
+                                "            <items>\n"
+                                "                <text id=\"in\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" "
+                                "height=\"0\" fontName=\"Arial\" fontSize=\"9\"/>\n"
+                                "            </items>\n"
+                                "        </page>\n"
+                                "    </pages>\n"
                                 "</Quenlo>");
     QTest::newRow("options and bands")
         << QStringLiteral(
@@ -471,6 +508,42 @@ void tst_LayoutFile::writeToStringFailureIsRecorded()
     QCOMPARE(writer.writerError()->error(), HandleError::OutputError);
 }
 
+void tst_LayoutFile::valuesXmlCannotHold_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")
+                                         << QStringLiteral("a?b");
+    QTest::newRow("lone low surrogate") << QStringLiteral("a") + QChar(0xDE00) << QStringLiteral("a?");
+    QTest::newRow("control character") << QStringLiteral("a\x01\x0b") << QStringLiteral("a");
+    QTest::newRow("noncharacter") << QStringLiteral("a") + QChar(0xFFFF) << QStringLiteral("a");
+    QTest::newRow("pair kept") << QString::fromUtf8("a\xf0\x9f\x98\x80") << QString::fromUtf8("a\xf0\x9f\x98\x80");
+}
+
+void tst_LayoutFile::valuesXmlCannotHold()
+{
+    // A character that XML cannot carry in one control must not cost the rest of the file.
+    QFETCH(QString, value);
+    QFETCH(QString, readBack);
+    LayoutReader reader;
+    const auto layout = reader.readString(pageWith(QStringLiteral("<text key=\"one\"/><text key=\"two\">last</text>")));
+    const auto first = std::dynamic_pointer_cast<ControlItem>(layout->details().front()->childs().front());
+    first->setValue(value);
+    first->setKey(value);
+    LayoutWriter writer;
+    const QString written = writer.writeToString(layout);
+    QVERIFY(written.endsWith(QLatin1String("</Quenlo>")));
+
+    const auto again = reader.readString(written);
+    QCOMPARE(reader.readerError()->error(), HandleError::NoError);
+    const auto children = again->details().front()->childs();
+    QCOMPARE(int(children.size()), 2);
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(children[0])->value(), readBack);
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(children[0])->key(), readBack);
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(children[1])->value(), QStringLiteral("last"));
+}
+
 void tst_LayoutFile::fragments()
 {
     writeFile(QStringLiteral("rows.xml"), twoPageFragment.toUtf8());
@@ -494,8 +567,19 @@ void tst_LayoutFile::fragments()
     QCOMPARE(int(deviceReader.readDetailsDevice(&device).size()), 4);
     QVERIFY(device.isOpen());
 
-    // page elements outside a pages section are not pages of the fragment.
+    // A device deleted after its read is not touched again by a later read.
+    auto *gone = new QBuffer(&bytes);
+    QVERIFY(gone->open(QIODevice::ReadOnly));
+    QCOMPARE(int(deviceReader.readDetailsDevice(gone).size()), 6);
+    delete gone;
+    QCOMPARE(int(deviceReader.readDetails().size()), 6);
+
+    // page elements outside a pages section are not pages of the fragment; a
+    // section lasts to its own end tag.
     QCOMPARE(int(reader.readDetailFromString(QStringLiteral("<rows><page datasource=\"x\"/></rows>")).size()), 0);
+    QCOMPARE(int(reader.readDetailFromString(QStringLiteral("<pages><pages><page/></pages><page/></pages>"))
+                     .size()),
+             2);
     // A missing fragment file is recorded and gives no pages.
     reader.readerError()->errorStream();
     QCOMPARE(int(reader.readDetailsString(QStringLiteral("nothere.xml")).size()), 0);
@@ -520,9 +604,31 @@ void tst_LayoutFile::headerAndFooter()
     QVERIFY(std::dynamic_pointer_cast<ControlItem>(footer->childs()[0])->isFooter());
 
     writeFile(QStringLiteral("bare.xml"), "<Quenlo><pages/></Quenlo>");
-    const auto none = reader.readHeader(QStringLiteral("bare.xml"));
+    const auto none = reader.readFooter(QStringLiteral("bare.xml"));
     QVERIFY(none);
     QVERIFY(none->childs().empty());
+
+    // A band is written under the name of the place that holds it, also when it
+    // was never read and so has no kind: the header it stands beside survives.
+    LayoutReader layoutReader;
+    const auto layout = layoutReader.read(QStringLiteral("bands.xml"));
+    layout->setPagefooter(none);
+    const QString written = LayoutWriter().writeToString(layout);
+    QVERIFY2(written.contains(QLatin1String("\n    <footer autoHeight=\"false\"/>\n")), qPrintable(written));
+    const auto again = layoutReader.readString(written);
+    QCOMPARE(int(again->pageheader()->childs().size()), 2);
+    QVERIFY(again->pagefooter()->childs().empty());
+
+    // Damage inside a band is recorded; the band keeps what was read up to it
+    // (the control being read included) and nothing after it.
+    writeFile(QStringLiteral("cutband.xml"),
+              "<Quenlo><header><text key=\"h\"/><field key=\"f\"><x/></field><text key=\"after\"/></header></Quenlo>");
+    reader.readerError()->errorStream();
+    const auto cut = reader.readHeader(QStringLiteral("cutband.xml"));
+    QCOMPARE(int(cut->childs().size()), 2);
+    QCOMPARE(std::dynamic_pointer_cast<ControlItem>(cut->childs()[1])->key(), QStringLiteral("f"));
+    QCOMPARE(reader.readerError()->error(), HandleError::XmlError);
+    QVERIFY(reader.readerError()->errorStream().startsWith(QLatin1String("Error: ")));
 }
 
 void tst_LayoutFile::mergeLayout()
@@ -587,6 +693,12 @@ void tst_LayoutFile::badInput_data()
         << pageWith(QStringLiteral("<text posX=\"1e400\" fontSize=\"99999999999\" borderWidth=\"-1e400\"/>"
                                    "<image format=\"123456789012\"/>")).toUtf8()
         << 1 << int(HandleError::NoError);
+    QTest::newRow("entity expansion")
+        << QByteArray("<!DOCTYPE Quenlo [<!ENTITY a \"aaaaaaaaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                      "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
+                      "<Quenlo><pages><page><items><text>&f;&f;&f;&f;&f;&f;&f;&f;</text></items></page></pages></Quenlo>")
+        << 1 << int(HandleError::XmlError);
     QByteArray deep;
     for (int i = 0; i < 5000; ++i)
         deep += "<x>";

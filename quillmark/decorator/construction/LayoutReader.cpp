@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 #include <QXmlStreamReader>
 
 #include <exception>
@@ -28,6 +29,10 @@ struct LayoutReader::Private
     bool forCustom = false;
     // The XML reader reads a device of the caller (or the text buffer), not the file.
     bool readsDevice = false;
+    // The caller's device, watched: a later readDetails() must not read one
+    // that has been deleted since.
+    QPointer<QIODevice> callerDevice;
+    bool readsCallerDevice = false;
     // Name used in messages while the text buffer is read.
     QString sourceName;
     LayoutPtr document;
@@ -61,6 +66,8 @@ void LayoutReader::bindFile(const QString &name)
     d->file.setFileName(name);
     d->xml.setDevice(&d->file);
     d->readsDevice = false;
+    d->callerDevice.clear();
+    d->readsCallerDevice = false;
     d->sourceName = name;
 }
 
@@ -81,6 +88,8 @@ void LayoutReader::bindText(const QString &text)
     d->textBuffer.open(QIODevice::ReadOnly);
     d->xml.setDevice(&d->textBuffer);
     d->readsDevice = true;
+    d->callerDevice.clear();
+    d->readsCallerDevice = false;
     d->sourceName = scratchFileName;
 }
 
@@ -182,6 +191,8 @@ LayoutReader::LayoutPtr LayoutReader::read(QIODevice *device)
 {
     d->xml.setDevice(device);
     d->readsDevice = true;
+    d->callerDevice = device;
+    d->readsCallerDevice = device != nullptr;
     d->sourceName = d->file.fileName();
     return readDocument(false);
 }
@@ -194,18 +205,19 @@ LayoutReader::LayoutPtr LayoutReader::readString(const QString &text)
 
 void LayoutReader::readFragmentPages()
 {
-    bool inSection = false;
+    // A section lasts to its own end tag, also when another one is nested in it.
+    int openSections = 0;
     const auto visit = [&] {
         if (d->xml.isStartElement()) {
             if (d->xml.name() == QLatin1String("pages")) {
-                inSection = true;
-            } else if (inSection && d->xml.name() == QLatin1String("page")) {
+                ++openSections;
+            } else if (openSections > 0 && d->xml.name() == QLatin1String("page")) {
                 auto page = std::make_shared<Entities::DetailNode>();
                 page->read(d->xml, d->forCustom);
                 d->pages.push_back(page);
             }
-        } else if (d->xml.isEndElement() && d->xml.name() == QLatin1String("pages")) {
-            inSection = false;
+        } else if (d->xml.isEndElement() && d->xml.name() == QLatin1String("pages") && openSections > 0) {
+            --openSections;
         }
     };
     visit();
@@ -217,6 +229,8 @@ void LayoutReader::readFragmentPages()
 
 std::vector<LayoutReader::DetailPtr> LayoutReader::readDetails()
 {
+    if (d->readsCallerDevice && !d->callerDevice)
+        bindFile(d->file.fileName());
     const bool ownFile = !d->readsDevice;
     if (ownFile) {
         d->file.close();
@@ -266,6 +280,8 @@ std::vector<LayoutReader::DetailPtr> LayoutReader::readDetailsDevice(QIODevice *
 {
     d->xml.setDevice(device);
     d->readsDevice = true;
+    d->callerDevice = device;
+    d->readsCallerDevice = device != nullptr;
     d->sourceName = d->file.fileName();
     return readDetails();
 }
@@ -304,11 +320,13 @@ LayoutReader::BandPtr LayoutReader::readBand(const QString &path, const QString 
             }
             while (!d->xml.atEnd()) {
                 d->xml.readNext();
-                if (d->xml.hasError()) {
-                    qDebug() << d->xml.errorString();
-                    recordXmlError();
-                } else if (d->xml.isStartElement() && d->xml.name() == bandName)
+                if (d->xml.isStartElement() && d->xml.name() == bandName)
                     band->read(d->xml, d->forCustom);
+            }
+            // Any error ends the loop above, also one met inside a band.
+            if (d->xml.hasError()) {
+                qDebug() << d->xml.errorString();
+                recordXmlError();
             }
         }
     } catch (const std::exception &e) {

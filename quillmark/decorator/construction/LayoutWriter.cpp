@@ -6,7 +6,6 @@
 #include "decorator/entities/OptionNode.h"
 #include "decorator/entities/PageHeaderFooterNode.h"
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
@@ -39,20 +38,23 @@ HandleError *LayoutWriter::writerError() const
 QByteArray LayoutWriter::render(const std::function<void(QXmlStreamWriter &)> &write)
 {
     // Documents are put together in memory first, so that the text handed back
-    // is always the text written, whatever happens to the output file.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    writer.setCodec("UTF-8");
+    // is always the text written, whatever happens to the output file. They are
+    // collected as text and encoded afterwards: the stream writer's own UTF-8
+    // encoder loses everything after a lone surrogate in a value, while the
+    // conversion of the whole text replaces just that one character.
+    QString text;
+    QXmlStreamWriter writer(&text);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     write(writer);
-    buffer.close();
+    // Written to text, the declaration names no encoding; the file is UTF-8.
+    const QString bareDeclaration = QStringLiteral("<?xml version=\"1.0\"?>");
+    if (text.startsWith(bareDeclaration))
+        text.replace(0, bareDeclaration.size(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     // A part written without a declaration starts with the formatter's line break.
-    if (bytes.startsWith('\n'))
-        bytes.remove(0, 1);
-    return bytes;
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    return text.toUtf8();
 }
 
 QByteArray LayoutWriter::toBytes(const LayoutPtr &layout)
@@ -148,7 +150,7 @@ void LayoutWriter::writeHeader(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
              if (layout && layout->pageheader())
-                 layout->pageheader()->write(writer);
+                 layout->pageheader()->writeAs(writer, QStringLiteral("header"));
          }),
          toStdout);
 }
@@ -157,7 +159,7 @@ void LayoutWriter::writeFooter(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
              if (layout && layout->pagefooter())
-                 layout->pagefooter()->write(writer);
+                 layout->pagefooter()->writeAs(writer, QStringLiteral("footer"));
          }),
          toStdout);
 }

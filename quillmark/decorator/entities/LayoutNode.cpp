@@ -144,9 +144,9 @@ void LayoutNode::write(QXmlStreamWriter &writer)
     }
     writer.writeEndElement();
     if (d->pageheader)
-        d->pageheader->write(writer);
+        d->pageheader->writeAs(writer, QStringLiteral("header"));
     if (d->pagefooter)
-        d->pagefooter->write(writer);
+        d->pagefooter->writeAs(writer, QStringLiteral("footer"));
     writer.writeStartElement(QStringLiteral("pages"));
     for (const auto &detail : d->details) {
         if (detail)

@@ -56,8 +56,12 @@ void PageHeaderFooterNode::paint(QPainter *painter)
 
 void PageHeaderFooterNode::write(QXmlStreamWriter &writer)
 {
-    writer.writeStartElement(type() == Enumerations::NodeType::FOOTER ? QStringLiteral("footer")
-                                                                      : QStringLiteral("header"));
+    writeAs(writer, type() == Enumerations::NodeType::FOOTER ? QStringLiteral("footer") : QStringLiteral("header"));
+}
+
+void PageHeaderFooterNode::writeAs(QXmlStreamWriter &writer, const QString &elementName)
+{
+    writer.writeStartElement(elementName);
     if (!idN().isEmpty())
         writer.writeAttribute(QStringLiteral("id"), idN());
     writer.writeAttribute(QStringLiteral("autoHeight"), boolToString(autoHeight()));

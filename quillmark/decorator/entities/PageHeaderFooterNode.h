@@ -19,6 +19,10 @@ public:
     // Fills the page-number token in preview and render, then paints the controls.
     void paint(QPainter *painter) override;
     void write(QXmlStreamWriter &writer) override;
+    // Writes the band as the element of that name ("header" or "footer"): the
+    // document names a band after the place that holds it, so that a band that
+    // was never read (kind not set) cannot come back in the other place.
+    void writeAs(QXmlStreamWriter &writer, const QString &elementName);
     void readMySelf(QXmlStreamReader &reader, bool forCustom) override;
     void componentComplete() override;
     void classBegin() override;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace Report::Decorator::Entities::XmlText {
 
 // Numbers in the layout file: at most six significant digits, no trailing
@@ -11,12 +13,13 @@ inline QString number(double value)
     return QString::number(value);
 }
 
-// Text that is no number reads as 0.
+// Text that is no number reads as 0. "nan" and "inf" are no decimal numbers
+// either: a damaged file must not put them into a control's geometry.
 inline double toNumber(const QString &text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    return ok && std::isfinite(value) ? value : 0.0;
 }
 
 inline int toInteger(const QString &text)

@@ -64,6 +64,27 @@ TestCase {
         compare(years.currentIndex, today.getFullYear() - 1900)
     }
 
+    Component {
+        id: unsizedPickerComponent
+        QZControls.DatePicker {}
+    }
+
+    // An owner that gives no size gets a usable picker; a size taken from the
+    // calendar rows used to send the layout into a loop that froze the window.
+    function test_unsizedPickerSettles() {
+        var picker = createTemporaryObject(unsizedPickerComponent, testCase)
+        verify(picker)
+        waitForRendering(picker)
+        compare(picker.width, 400)
+        compare(picker.height, 400)
+        var grid = findChild(picker, "monthGrid")
+        verify(grid.width > 0 && grid.height > 0)
+        // Settled: later frames leave the grid where it is.
+        var height = grid.height
+        wait(100)
+        compare(grid.height, height)
+    }
+
     function test_pickDay_data() {
         return [
             { tag: "leap day", year: 2020, month: 1, day: 29 },

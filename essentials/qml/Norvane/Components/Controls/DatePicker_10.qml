@@ -15,6 +15,12 @@ Page {
     readonly property date _today: new Date()
     readonly property color _plainColor: Universal.theme === Universal.Light ? "black" : "white"
 
+    // A fixed natural size: deriving it from the calendar rows, whose own size
+    // follows the space they get, sends an unsized picker into an endless
+    // layout loop that freezes the window.
+    implicitWidth: 400
+    implicitHeight: 400
+
     // The inner pages and panes draw nothing of their own, so the root page's
     // background (which the owner may replace) shows through all three pages.
     SwipeView {

@@ -270,7 +270,7 @@ Popup {
     x: parent ? parent.width / 2 - width / 2 : 0
     y: 100
     padding: 0
-    closePolicy: Popup.OnPressOutside
+    closePolicy: Popup.CloseOnPressOutside
     background: Rectangle {
         color: Color.Background
     }

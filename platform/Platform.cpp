@@ -5,6 +5,7 @@
 #include "PlatformLog.h"
 #include "QZV/Step.h"
 #include "QZV/Workflow.h"
+#include "formular/facade/QuillmarkFacade.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -90,9 +91,10 @@ std::shared_ptr<Platform> Platform::Initialize(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/Modules"));
     QQmlContext *context = engine.rootContext();
 
-    // The report form core's facade is constructed here and its initQml called
-    // once on the root context, before any form or plug-in QML exists. The form
-    // core does not provide its facade yet, so ReportFacade() stays empty.
+    // The report form core's facade is published once on the root context,
+    // before any form or plug-in QML exists.
+    platform->d->facade = std::make_shared<Report::Formular::Facade::QuillmarkFacade>();
+    platform->d->facade->initQml(context);
 
     platform->d->fileHelper = std::make_unique<FileSystemHelper>(nullptr);
     platform->d->fileHelper->startNotifier();

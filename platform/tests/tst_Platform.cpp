@@ -2,6 +2,7 @@
 #include "FileSystemHelper.h"
 #include "QZV/Platform.h"
 #include "QZV/Workflow.h"
+#include "formular/facade/QuillmarkFacade.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -46,8 +47,10 @@ void tst_Platform::initializeOnceAndRelease()
         QVERIFY(platform);
         QCOMPARE(Platform::Instance(), platform);
         QCOMPARE(Platform::Initialize(engine), platform);
-        // No report form facade is built yet: callers must cope with an empty one.
-        QVERIFY(!platform->ReportFacade());
+        // The report form facade is built and published once.
+        QVERIFY(platform->ReportFacade());
+        QCOMPARE(platform->ReportFacade()->context(), engine.rootContext());
+        QVERIFY(engine.rootContext()->contextProperty(QStringLiteral("FEManager")).value<QObject *>());
     }
     QVERIFY(!Platform::Instance());
 }

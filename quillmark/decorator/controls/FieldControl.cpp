@@ -113,7 +113,7 @@ void FieldControl::paint(QPainter *painter)
     const auto fillField = [&] {
         if (borderWidth() > 0) {
             setPen4Formular(painter);
-            painter->drawRects(&frame, 1);
+            drawFrame(painter, frame);
         }
         painter->fillRect(frame, manager()->formularColor()->selectorBackground());
     };
@@ -124,7 +124,7 @@ void FieldControl::paint(QPainter *painter)
             fillField();
         } else {
             setPen4Design(painter);
-            painter->drawRects(&frame, 1);
+            drawFrame(painter, frame);
             if (value().isEmpty()) {
                 painter->setOpacity(0.5);
                 painter->drawImage(QRectF(rect.left() - 3, rect.top() - 3, 24, 24),
@@ -138,14 +138,14 @@ void FieldControl::paint(QPainter *painter)
             fillField();
         } else {
             setPen4Formular(painter);
-            painter->drawRects(&frame, 1);
+            drawFrame(painter, frame);
         }
         break;
     case FormularState::PREVIEW:
     case FormularState::RENDER:
     case FormularState::NCREPORT:
         setPen4Formular(painter);
-        painter->drawRects(&frame, 1);
+        drawFrame(painter, frame);
         break;
     default:
         break;

@@ -121,7 +121,7 @@ void ImageControl::paint(QPainter *painter)
         } else {
             const QRectF frame = ControlPainting::frameRectangle(rect, entryPen);
             setPen4Design(painter);
-            painter->drawRects(&frame, 1);
+            drawFrame(painter, frame);
             painter->drawImage(QRectF(rect.topLeft(), QSizeF(32, 32)),
                                ControlPainting::icon(QStringLiteral(":/Icons/FullImage.png")));
         }

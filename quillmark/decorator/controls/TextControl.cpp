@@ -99,7 +99,7 @@ void TextControl::paint(QPainter *painter)
             painter->fillRect(frame, manager()->formularColor()->selectorBackground());
         } else {
             setPen4Design(painter);
-            painter->drawRects(&frame, 1);
+            drawFrame(painter, frame);
             if (value().isEmpty())
                 painter->drawImage(QRectF(rect.left() - 3, rect.top() - 3, 24, 24),
                                    ControlPainting::icon(QStringLiteral(":/Icons/TextArea.png")));
@@ -110,14 +110,14 @@ void TextControl::paint(QPainter *painter)
             painter->fillRect(frame, manager()->formularColor()->selectorBackground());
         } else {
             setPen4Formular(painter);
-            painter->drawRects(&frame, 1);
+            drawFrame(painter, frame);
         }
         break;
     case FormularState::PREVIEW:
     case FormularState::RENDER:
     case FormularState::NCREPORT:
         setPen4Formular(painter);
-        painter->drawRects(&frame, 1);
+        drawFrame(painter, frame);
         break;
     default:
         break;

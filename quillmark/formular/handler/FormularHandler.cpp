@@ -1,0 +1,133 @@
+#include "formular/handler/FormularHandler.h"
+
+#include "QuillmarkLog.h"
+#include "decorator/entities/ControlItem.h"
+#include "decorator/entities/LayoutNode.h"
+#include "formular/handler/PrivateFormularHandler.h"
+#include "formular/manager/FEManager.h"
+#include "formular/manager/LayoutManager.h"
+#include "formular/manager/LineManager.h"
+#include "formular/manager/SelectorManager.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Report::Formular::Handler {
+
+using Manager::FEManager;
+
+struct FormularHandler::Private
+{
+    QPointF pressPosition;
+    FEManager *manager = FEManager::getInstance();
+    std::unique_ptr<PrivateFormularHandler> companion = std::make_unique<PrivateFormularHandler>();
+    bool moveActive = false;
+};
+
+FormularHandler::FormularHandler(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+    , d(std::make_unique<Private>())
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    d->manager->registerFormularHandler(this);
+    connect(d->manager, &FEManager::formularStateChanged, this, &FormularHandler::handleMode);
+    connect(d->manager, &FEManager::zoomFactorChanged, this, &FormularHandler::handleMode);
+}
+
+FormularHandler::~FormularHandler()
+{
+    d->manager->unRegisterFormularHandler(this);
+}
+
+double FormularHandler::gridWidth() const
+{
+    return d->companion->gridWidth();
+}
+
+bool FormularHandler::moveActive() const
+{
+    return d->moveActive;
+}
+
+QPoint FormularHandler::snapToGrid(double x, double y)
+{
+    return d->companion->snapToGrid(x, y);
+}
+
+void FormularHandler::handleMode()
+{
+    update();
+}
+
+void FormularHandler::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    d->manager->registerFormularHandler(this);
+}
+
+void FormularHandler::paint(QPainter *painter)
+{
+    painter->save();
+    const double zoom = d->manager->zoomFactor();
+    painter->scale(zoom, zoom);
+    QPen pen = painter->pen();
+    pen.setColor(Qt::lightGray);
+    pen.setWidthF(0.5);
+    painter->setPen(pen);
+
+    const auto layout = d->manager->layoutManager()->layout();
+    const auto state = d->manager->formularState();
+    if (state == FormularState::DESIGN) {
+        const double grid = gridWidth();
+        // Below one pixel per millimetre the grid would be a solid fill (and a
+        // step of 0 would never end): no grid is drawn then.
+        if (int(grid) > 0) {
+            for (int x = int(grid); x < width(); x = int(x + grid))
+                painter->drawLine(x, 0, x, int(height()));
+            for (int y = int(grid); y < height(); y = int(y + grid))
+                painter->drawLine(0, y, int(width()), y);
+        }
+    }
+    if ((state == FormularState::DESIGN || state == FormularState::FORMULAR || state == FormularState::PREVIEW)
+        && layout)
+        layout->paint(painter);
+    painter->restore();
+}
+
+void FormularHandler::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    d->pressPosition = event->localPos();
+    const auto control = d->manager->layoutManager()->searchControlItemHandler(d->pressPosition);
+    d->moveActive = !control;
+    emit moveActiveChanged();
+    update();
+}
+
+void FormularHandler::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!d->moveActive || d->manager->formularState() != FormularState::DESIGN)
+        return;
+    const Points points = d->companion->fromToPoint(d->pressPosition, event->localPos());
+    auto *selector = d->manager->selectorManager();
+    auto *lines = d->manager->lineManager();
+    if (d->manager->mode() == ModeState::PAINT) {
+        lines->setVisible(true);
+        selector->setVisible(false);
+        lines->handlePosition(QPointF(points.fromX, points.fromY), QPointF(points.toX, points.toY));
+    } else {
+        selector->setVisible(true);
+        lines->setVisible(false);
+        selector->handlePosition(points.fromX, points.fromY, points.toX - points.fromX, points.toY - points.fromY);
+    }
+}
+
+void FormularHandler::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    qCDebug(lcQuillmark) << "release true";
+    d->manager->layoutManager()->setIsLoaded(true);
+}
+
+} // namespace Report::Formular::Handler

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test:
-#  1. the normal build (g++) with all unit, QML and screenshot tests;
+#  1. the normal build (g++) with all unit, QML, screenshot and print-queue tests;
 #  2. a clang build with AddressSanitizer and UndefinedBehaviorSanitizer that runs
 #     the library tests marked for it and the bounded fuzz runs of the file readers.
 set -euo pipefail
@@ -10,6 +10,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DPAPERLINE_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
+# A private print queue for the print-path tests; stopped again whatever happens.
+bash scripts/cups-queue.sh start build/cups || true
+trap 'bash scripts/cups-queue.sh stop build/cups >/dev/null 2>&1 || true' EXIT
+
 status=0
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 

@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DPAPERLINE_BENCHMARKS=ON >/dev/null
+# Release without debug information: the quickest full build that the tests and
+# benchmarks run meaningfully in.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAPERLINE_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 # A private print queue for the print-path tests; stopped again whatever happens.
 bash scripts/cups-queue.sh start build/cups || true
@@ -20,7 +22,9 @@ ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_COMPILER=clang++ -DPAPERLINE_SANITIZE=ON -DPAPERLINE_FUZZ=ON \
       -DPAPERLINE_BUILD_APP=OFF -DPAPERLINE_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
+# Build only what the sanitizer and fuzz runs execute (each test is named after its program).
+sanitized=$(ctest --test-dir build-sanitize -N -L 'sanitize|fuzz' | awk '/Test +#/ {print $3}')
+cmake --build build-sanitize -j"$jobs" --target $sanitized
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L 'sanitize|fuzz' || status=1
 
 exit $status

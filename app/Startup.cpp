@@ -20,6 +20,26 @@
 
 namespace Startup {
 
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("norvane.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("QZ Paperline"));
+}
+
+EngineSetup prepareEngine(QQmlEngine &engine)
+{
+    EngineSetup setup;
+    qmlRegisterType<LanguageLoader>("com.norvane.settings", 1, 0, "LanguageLoader");
+    setup.platform = QZV::Platform::Platform::Initialize(engine);
+    setup.help = std::make_unique<TavoraHelp>(engine.rootContext(), nullptr);
+    engine.addImportPath(QStringLiteral("qrc:/Modules"));
+    // Replaces the value the help library published.
+    engine.rootContext()->setContextProperty(QStringLiteral("GlobalConfig"),
+        QVariantMap{{QStringLiteral("applicationName"), QGuiApplication::applicationDisplayName()}});
+    return setup;
+}
+
 int run(int &argc, char **argv, const QUrl &mainWindow)
 {
     // Declared first so that it is released last, after the application object.
@@ -27,9 +47,7 @@ int run(int &argc, char **argv, const QUrl &mainWindow)
 
     qputenv("QML_DISABLE_DISK_CACHE", "true");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("norvane.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("QZ Paperline"));
+    setApplicationIdentity();
 
     QApplication app(argc, argv);
 
@@ -40,24 +58,15 @@ int run(int &argc, char **argv, const QUrl &mainWindow)
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/QZV_JW.ico")));
 
-    QVariantMap globalConfig;
-    globalConfig.insert(QStringLiteral("applicationName"), QGuiApplication::applicationDisplayName());
-
     TavoraEssentials::init();
 
     LanguageLoader languageLoader;
     languageLoader.loadTranslations();
 
     QQmlApplicationEngine engine;
-    qmlRegisterType<LanguageLoader>("com.norvane.settings", 1, 0, "LanguageLoader");
-
-    platform = QZV::Platform::Platform::Initialize(engine);
-
-    TavoraHelp help(engine.rootContext(), nullptr);
-
-    engine.rootContext()->engine()->addImportPath(QStringLiteral("qrc:/Modules"));
-    // Replaces the value the help library published.
-    engine.rootContext()->setContextProperty(QStringLiteral("GlobalConfig"), QVariant(globalConfig));
+    // Declared after the engine, so that the help goes before it.
+    EngineSetup setup = prepareEngine(engine);
+    platform = std::move(setup.platform);
 
     engine.load(mainWindow);
 

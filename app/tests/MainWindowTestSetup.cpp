@@ -1,19 +1,13 @@
-// Runner of the main window's QML tests: prepares each test file's engine as
-// the program's start-up does, with the device plug-ins from the plug-in folder
-// beside the runner.
+// Runner of the main window's QML tests: prepares each test file's engine with
+// the program's own start-up function, with the device plug-ins from the
+// plug-in folder beside the runner.
 
-#include "LanguageLoader.h"
+#include "Startup.h"
 #include "TavoraEssentials.h"
-#include "TavoraHelp.h"
 
 #include <QZV/Platform.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QVariantMap>
-#include <QtQml>
 #include <QtQuickTest>
 
 #include <memory>
@@ -25,20 +19,16 @@ class MainWindowTestSetup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("QZ Paperline"));
+        Startup::setApplicationIdentity();
         TavoraEssentials::init();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        qmlRegisterType<LanguageLoader>("com.norvane.settings", 1, 0, "LanguageLoader");
-        m_platform = QZV::Platform::Platform::Initialize(*engine);
-        // Parented to the engine: the help goes before the engine's objects do.
-        new TavoraHelp(engine->rootContext(), engine);
-        engine->addImportPath(QStringLiteral("qrc:/Modules"));
-        engine->rootContext()->setContextProperty(QStringLiteral("GlobalConfig"),
-            QVariantMap{{QStringLiteral("applicationName"), QGuiApplication::applicationDisplayName()}});
+        Startup::EngineSetup setup = Startup::prepareEngine(*engine);
+        m_platform = std::move(setup.platform);
+        // The test runner owns the engine: the help goes with it.
+        setup.help.release()->setParent(engine);
     }
 
 private:

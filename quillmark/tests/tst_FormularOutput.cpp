@@ -11,7 +11,9 @@
 #include "formular/renderer/FormularRenderer.h"
 #include "support/LayoutFixture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -62,6 +64,7 @@ private slots:
     void unwritableTargetFailsAndLeavesNothing_data();
     void unwritableTargetFailsAndLeavesNothing();
     void printWithoutPrinterReportsFailure();
+    void pictureOnEveryPageIsEmbeddedOnce();
 
 private:
     QQmlEngine engine;
@@ -223,6 +226,38 @@ void tst_FormularOutput::unwritableTargetFailsAndLeavesNothing()
     QCOMPARE(entriesOf(dir.path()), before);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     QVERIFY(entriesOf(dir.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+// A logo in the header stands on every page: the PDF holds its picture once, not
+// once per page (a long report would otherwise grow by megabytes).
+void tst_FormularOutput::pictureOnEveryPageIsEmbeddedOnce()
+{
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(picture.save(&buffer, "PNG"));
+    const QString logo = QStringLiteral("<image id=\"{00000000-0000-0000-0000-0000000000aa}\" posX=\"130\" "
+                                        "posY=\"0\" width=\"40\" height=\"20\">%1</image></header>")
+                             .arg(QString::fromLatin1(png.toBase64()));
+    QString text = LayoutFixture::layoutText(5);
+    text.replace(QStringLiteral("</header>"), logo);
+
+    LayoutReader reader;
+    auto layout = reader.readString(text);
+    QVERIFY(layout);
+    fe->layoutManager()->setLayout(layout);
+    fe->layoutManager()->setCurrentIndex(1);
+
+    const QString file = scratch.filePath(QStringLiteral("logo.pdf"));
+    QVERIFY(fe->pdf(QUrl::fromLocalFile(file)));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QCOMPARE(bytes.count("/Subtype /Image"), 1);
+    pdf.close();
+    QFile::remove(file);
 }
 
 void tst_FormularOutput::printWithoutPrinterReportsFailure()

@@ -269,4 +269,36 @@ TestCase {
         id: signalSpyComponent
         SignalSpy {}
     }
+
+    Component {
+        id: otherInputComponent
+        TextInput { width: 100; height: 20 }
+    }
+
+    // Focus given to the 1.1 wrapper itself reaches its field, so typed keys
+    // arrive; also when the wrapper gets the focus again after another item had it.
+    function test_focusedWrapperTakesKeys11_data() {
+        return [
+            { tag: "first focus", refocus: false, expected: "ab" },
+            { tag: "focus again", refocus: true, expected: "abcd" }
+        ]
+    }
+
+    function test_focusedWrapperTakesKeys11(data) {
+        var input = createTemporaryObject(input11, testCase)
+        var other = createTemporaryObject(otherInputComponent, testCase, { y: 100 })
+        var field = findChild(input, "textInput")
+        input.forceActiveFocus()
+        verify(field.activeFocus)
+        type("ab")
+        if (data.refocus) {
+            other.forceActiveFocus()
+            verify(!field.activeFocus)
+            input.forceActiveFocus()
+            verify(field.activeFocus)
+            type("cd")
+        }
+        compare(input.text, data.expected)
+        compare(other.text, "")
+    }
 }

@@ -17,6 +17,7 @@ class QuillmarkFacade;
 namespace QZV {
 namespace Platform {
 
+class DataSourceManager;
 class DeviceListModel;
 
 // The platform object: set up once on the QML engine (QML modules, context
@@ -47,6 +48,9 @@ public:
 
     // The loaded device plug-ins.
     DeviceListModel &Devices() const;
+
+    // The user's data sources, published to QML as `dataSourceManager`.
+    DataSourceManager &DataSources() const;
 
 private:
     Platform();

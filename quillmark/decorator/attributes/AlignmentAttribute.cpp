@@ -1,5 +1,6 @@
 #include "decorator/attributes/AlignmentAttribute.h"
 
+#include "PropertyChange.h"
 #include "decorator/entities/XmlText.h"
 
 #include <QXmlStreamReader>
@@ -62,11 +63,8 @@ void AlignmentAttribute::setAlignment(const QString &alignment)
 
 void AlignmentAttribute::setAlignmentFlag(Qt::Alignment flags)
 {
-    if (int(flags) == d->alignment)
-        return;
-    d->alignment = int(flags);
-    emit alignmentFlagChanged();
-    changeControlState();
+    if (assignAndNotify(this, &AlignmentAttribute::alignmentFlagChanged, d->alignment, int(flags)))
+        changeControlState();
 }
 
 std::shared_ptr<Item> AlignmentAttribute::core() const

@@ -9,6 +9,7 @@
 #include "decorator/controls/ImageControl.h"
 #include "decorator/controls/LineControl.h"
 #include "decorator/controls/TextControl.h"
+#include "decorator/entities/BandGeometry.h"
 #include "decorator/entities/DataSourceNode.h"
 #include "decorator/entities/DetailNode.h"
 #include "decorator/entities/LayoutNode.h"
@@ -20,10 +21,12 @@
 #include "formular/manager/LineManager.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Report::Decorator::Construction {
 
 using Entities::AlignmentAttribute;
+using Entities::BandGeometry;
 using Entities::ControlItem;
 using Entities::FontAttribute;
 using Entities::ImageAttribute;
@@ -35,45 +38,19 @@ using Formular::Manager::FEManager;
 
 namespace {
 
-// Band origins of a layout in millimetres; a damaged document without options
-// or bands contributes 0 instead of being dereferenced.
-struct BandGeometry
-{
-    double leftMargin = 0.0;
-    double topMargin = 0.0;
-    double bottomMargin = 0.0;
-    double pageHeight = 0.0;
-    double headerHeight = 0.0;
-    double footerHeight = 0.0;
-
-    explicit BandGeometry(const LayoutFactory::LayoutPtr &layout)
-    {
-        const auto options = layout ? layout->optionen() : nullptr;
-        if (options) {
-            leftMargin = options->leftMargin();
-            topMargin = options->topMargin();
-            bottomMargin = options->bottomMargin();
-            pageHeight = options->pageHeight();
-        }
-        const auto header = layout ? layout->pageheader() : nullptr;
-        const auto footer = layout ? layout->pagefooter() : nullptr;
-        headerHeight = header ? header->height() : 0.0;
-        footerHeight = footer ? footer->height() : 0.0;
-    }
-};
-
 AreaState::AreaStat currentArea()
 {
     auto *layoutManager = FEManager::getInstance()->layoutManager();
     return layoutManager ? layoutManager->area() : AreaState::UNKOWN;
 }
 
+using AttributeLinks = std::vector<std::shared_ptr<Entities::AttributeItem>>;
+
 // Copies of the live item's attributes, chained in the given order (first link first).
-std::shared_ptr<Item> chain(std::initializer_list<std::shared_ptr<Entities::AttributeItem>> links)
+std::shared_ptr<Item> chain(const AttributeLinks &links)
 {
     std::shared_ptr<Item> next;
-    std::vector<std::shared_ptr<Entities::AttributeItem>> ordered(links);
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+    for (auto it = links.rbegin(); it != links.rend(); ++it) {
         (*it)->setCore(next);
         next = *it;
     }
@@ -84,6 +61,31 @@ template<typename T>
 std::shared_ptr<T> copyOf(const T *attribute)
 {
     return attribute ? std::make_shared<T>(*attribute) : nullptr;
+}
+
+// The document's copy of a live control of type Control: its position, placed
+// in the band by placeInBand, chained before copies of the other attributes in
+// the order given. Empty when the item is not a Control; a control that lacks
+// one of its attributes is copied without any.
+template<typename Control, typename... Attribute>
+std::shared_ptr<ControlItem> documentCopy(Entities::Interfaces::IControlItem *item,
+                                          const std::function<void(PositionAttribute &)> &placeInBand,
+                                          Attribute *(Control::*... others)() const)
+{
+    auto *control = dynamic_cast<Control *>(item);
+    if (!control)
+        return nullptr;
+    auto copy = std::make_shared<Control>(*control);
+    auto position = copyOf(control->positionAttribute());
+    const AttributeLinks copies{copyOf((control->*others)())...};
+    const bool complete = std::all_of(copies.begin(), copies.end(), [](const auto &link) { return link != nullptr; });
+    if (position && complete) {
+        placeInBand(*position);
+        AttributeLinks links{position};
+        links.insert(links.end(), copies.begin(), copies.end());
+        copy->setAttributes(chain(links));
+    }
+    return copy;
 }
 
 } // namespace
@@ -101,6 +103,7 @@ struct LayoutFactory::Private
 
     // The layout whose options and bands place a band: the working one, else the manager's.
     LayoutPtr geometryLayout() const { return layout ? layout : managerLayout(); }
+    BandGeometry geometry() const { return BandGeometry(geometryLayout().get()); }
 
     // The band being edited: the given page, the header or the footer.
     Entities::ChildItems *band(const DetailPtr &detail)
@@ -119,19 +122,6 @@ struct LayoutFactory::Private
         }
     }
 
-    QRectF bandRect(const PositionAttribute &position, const LayoutFactory &factory) const
-    {
-        const BandGeometry geometry(geometryLayout());
-        return QRectF(position.posX() - geometry.leftMargin, factory.calulateY(position.posY()), position.width(),
-                      position.height());
-    }
-
-    QLineF bandLine(const PositionAttribute &position, const LayoutFactory &factory) const
-    {
-        const BandGeometry geometry(geometryLayout());
-        return QLineF(position.fromX() - geometry.leftMargin, factory.calulateY(position.fromY()),
-                      position.toX() - geometry.leftMargin, factory.calulateY(position.toY()));
-    }
 };
 
 LayoutFactory::LayoutFactory(QObject *parent)
@@ -161,17 +151,7 @@ void LayoutFactory::setManagerLayout()
 
 double LayoutFactory::calulateY(double pageY) const
 {
-    const BandGeometry geometry(d->geometryLayout());
-    switch (currentArea()) {
-    case AreaState::PAGE:
-        return pageY - geometry.topMargin - geometry.headerHeight;
-    case AreaState::HEADER:
-        return pageY - geometry.topMargin;
-    case AreaState::FOOTER:
-        return pageY - geometry.pageHeight + geometry.footerHeight;
-    default:
-        return 0.0;
-    }
+    return d->geometry().bandY(pageY, currentArea());
 }
 
 bool LayoutFactory::addDetail(int position)
@@ -179,13 +159,11 @@ bool LayoutFactory::addDetail(int position)
     const auto layout = d->managerLayout();
     if (!layout)
         return false;
-    const BandGeometry geometry(layout);
-
     auto detail = std::make_shared<Entities::DetailNode>();
     auto source = std::make_shared<Entities::DataSourceNode>();
     const QString name = detail->uuid().toString();
     detail->setDataSource(name);
-    detail->setHeight(geometry.pageHeight - geometry.topMargin - geometry.bottomMargin - geometry.headerHeight);
+    detail->setHeight(BandGeometry(layout.get()).pageBandHeight());
     source->setIdN(name);
     source->setValue(name);
     source->setDsType(Entities::Enumerations::DataSourceType::CUSTOM);
@@ -240,66 +218,39 @@ bool LayoutFactory::addRegisteredItem(Entities::Interfaces::IControlItem *item, 
     if (!band)
         return false;
 
+    // Live items keep paper millimetres, the document band millimetres.
+    const BandGeometry geometry = d->geometry();
+    const AreaState::AreaStat area = currentArea();
+    const auto rectInBand = [&](PositionAttribute &position) {
+        position.setRect(geometry.toBand(position.rect(), area));
+    };
+    const auto lineInBand = [&](PositionAttribute &position) {
+        position.setLine(geometry.toBand(position.line(), area));
+        position.setIsLine(true);
+    };
+
+    using namespace Controls;
     std::shared_ptr<ControlItem> copy;
     switch (item->itemType()) {
-    case ItemType::FIELD: {
-        auto *field = dynamic_cast<Controls::FieldControl *>(item);
-        if (!field)
-            return false;
-        copy = std::make_shared<Controls::FieldControl>(*field);
-        auto position = copyOf(field->positionAttribute());
-        auto alignment = copyOf(field->alignmentAttribute());
-        auto font = copyOf(field->fontAttribute());
-        if (position && alignment && font) {
-            position->setRect(d->bandRect(*position, *this));
-            copy->setAttributes(chain({position, alignment, font}));
-        }
+    case ItemType::FIELD:
+        copy = documentCopy<FieldControl>(item, rectInBand, &FieldControl::alignmentAttribute,
+                                          &FieldControl::fontAttribute);
         break;
-    }
-    case ItemType::TEXT: {
-        auto *text = dynamic_cast<Controls::TextControl *>(item);
-        if (!text)
-            return false;
-        copy = std::make_shared<Controls::TextControl>(*text);
-        auto position = copyOf(text->positionAttribute());
-        auto font = copyOf(text->fontAttribute());
-        if (position && font) {
-            position->setRect(d->bandRect(*position, *this));
-            copy->setAttributes(chain({position, font}));
-        }
+    case ItemType::TEXT:
+        copy = documentCopy<TextControl>(item, rectInBand, &TextControl::fontAttribute);
         break;
-    }
-    case ItemType::IMAGE: {
-        auto *image = dynamic_cast<Controls::ImageControl *>(item);
-        if (!image)
-            return false;
-        copy = std::make_shared<Controls::ImageControl>(*image);
-        auto position = copyOf(image->positionAttribute());
-        auto alignment = copyOf(image->alignmentAttribute());
-        auto attribute = copyOf(image->imageAttribute());
-        if (position && alignment && attribute) {
-            position->setRect(d->bandRect(*position, *this));
-            copy->setAttributes(chain({position, alignment, attribute}));
-        }
+    case ItemType::IMAGE:
+        copy = documentCopy<ImageControl>(item, rectInBand, &ImageControl::alignmentAttribute,
+                                          &ImageControl::imageAttribute);
         break;
-    }
-    case ItemType::LINE: {
-        auto *line = dynamic_cast<Controls::LineControl *>(item);
-        if (!line)
-            return false;
-        copy = std::make_shared<Controls::LineControl>(*line);
-        auto position = copyOf(line->positionAttribute());
-        auto attribute = copyOf(line->lineAttribute());
-        if (position && attribute) {
-            position->setLine(d->bandLine(*position, *this));
-            position->setIsLine(true);
-            copy->setAttributes(chain({position, attribute}));
-        }
+    case ItemType::LINE:
+        copy = documentCopy<LineControl>(item, lineInBand, &LineControl::lineAttribute);
         break;
-    }
     default:
-        return false;
+        break;
     }
+    if (!copy)
+        return false;
     copy->setIsQmlInstance(false);
     band->addItem(copy);
     return true;

@@ -1,5 +1,6 @@
 #include "decorator/controls/FieldControl.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/controls/ControlPainting.h"
 #include "formular/manager/FEManager.h"
@@ -58,26 +59,17 @@ Entities::AlignmentAttribute *FieldControl::alignmentAttribute() const
 
 void FieldControl::setFontAttribute(Entities::FontAttribute *fontAttribute)
 {
-    if (d->fontAttribute == fontAttribute)
-        return;
-    d->fontAttribute = fontAttribute;
-    emit fontAttributeChanged();
+    assignAndNotify(this, &FieldControl::fontAttributeChanged, d->fontAttribute, fontAttribute);
 }
 
 void FieldControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    if (d->positionAttribute == positionAttribute)
-        return;
-    d->positionAttribute = positionAttribute;
-    emit positionAttributeChanged();
+    assignAndNotify(this, &FieldControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void FieldControl::setAlignmentAttribute(Entities::AlignmentAttribute *alignmentAttribute)
 {
-    if (d->alignmentAttribute == alignmentAttribute)
-        return;
-    d->alignmentAttribute = alignmentAttribute;
-    emit alignmentAttributeChanged();
+    assignAndNotify(this, &FieldControl::alignmentAttributeChanged, d->alignmentAttribute, alignmentAttribute);
 }
 
 void FieldControl::componentComplete()

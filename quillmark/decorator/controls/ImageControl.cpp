@@ -1,14 +1,46 @@
 #include "decorator/controls/ImageControl.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/controls/ControlPainting.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/color/FormularColor.h"
 
+#include <QCache>
 #include <QMouseEvent>
+#include <QMutex>
 #include <QPainter>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <climits>
 
 namespace Report::Decorator::Controls {
+
+namespace {
+
+// Decoded pictures by their Base64 text, shared by every control that shows the
+// same picture. Besides sparing the decoding on each paint, one QImage (one cache
+// key) per picture lets the PDF writer embed a logo or an icon that stands on
+// every page once instead of once per page. Painting may run on the render
+// thread, hence the lock.
+QImage decodedPicture(const QString &base64)
+{
+    static QMutex lock;
+    static QCache<QString, QImage> pictures(64 * 1024 * 1024); // cost: bytes
+    if (base64.isEmpty())
+        return {};
+    QMutexLocker locker(&lock);
+    if (const QImage *cached = pictures.object(base64))
+        return *cached;
+    const QImage picture = QImage::fromData(QByteArray::fromBase64(base64.toLatin1()));
+    if (!picture.isNull())
+        pictures.insert(base64, new QImage(picture),
+                        int(std::clamp<qsizetype>(picture.sizeInBytes(), 1, INT_MAX)));
+    return picture;
+}
+
+} // namespace
 
 struct ImageControl::Private
 {
@@ -58,26 +90,17 @@ Entities::PositionAttribute *ImageControl::positionAttribute() const
 
 void ImageControl::setImageAttribute(Entities::ImageAttribute *imageAttribute)
 {
-    if (d->imageAttribute == imageAttribute)
-        return;
-    d->imageAttribute = imageAttribute;
-    emit imageAttributeChanged();
+    assignAndNotify(this, &ImageControl::imageAttributeChanged, d->imageAttribute, imageAttribute);
 }
 
 void ImageControl::setAlignmentAttribute(Entities::AlignmentAttribute *alignmentAttribute)
 {
-    if (d->alignmentAttribute == alignmentAttribute)
-        return;
-    d->alignmentAttribute = alignmentAttribute;
-    emit alignmentAttributeChanged();
+    assignAndNotify(this, &ImageControl::alignmentAttributeChanged, d->alignmentAttribute, alignmentAttribute);
 }
 
 void ImageControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    if (d->positionAttribute == positionAttribute)
-        return;
-    d->positionAttribute = positionAttribute;
-    emit positionAttributeChanged();
+    assignAndNotify(this, &ImageControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void ImageControl::componentComplete()
@@ -104,7 +127,7 @@ void ImageControl::paint(QPainter *painter)
     const auto state = manager()->formularState();
     const QRectF rect = calculateRectangle();
     const QPen entryPen = painter->pen();
-    const QImage picture = QImage::fromData(QByteArray::fromBase64(value().toLatin1()));
+    const QImage picture = decodedPicture(value());
 
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 

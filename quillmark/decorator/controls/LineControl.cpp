@@ -1,5 +1,6 @@
 #include "decorator/controls/LineControl.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/controls/ControlPainting.h"
 #include "formular/manager/FEManager.h"
@@ -52,18 +53,12 @@ Entities::PositionAttribute *LineControl::positionAttribute() const
 
 void LineControl::setLineAttribute(Entities::LineAttribute *lineAttribute)
 {
-    if (d->lineAttribute == lineAttribute)
-        return;
-    d->lineAttribute = lineAttribute;
-    emit lineAttributeChanged();
+    assignAndNotify(this, &LineControl::lineAttributeChanged, d->lineAttribute, lineAttribute);
 }
 
 void LineControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    if (d->positionAttribute == positionAttribute)
-        return;
-    d->positionAttribute = positionAttribute;
-    emit positionAttributeChanged();
+    assignAndNotify(this, &LineControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void LineControl::componentComplete()

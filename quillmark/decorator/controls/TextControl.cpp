@@ -1,5 +1,6 @@
 #include "decorator/controls/TextControl.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/controls/ControlPainting.h"
 #include "formular/manager/FEManager.h"
@@ -52,18 +53,12 @@ Entities::PositionAttribute *TextControl::positionAttribute() const
 
 void TextControl::setFontAttribute(Entities::FontAttribute *fontAttribute)
 {
-    if (d->fontAttribute == fontAttribute)
-        return;
-    d->fontAttribute = fontAttribute;
-    emit fontAttributeChanged();
+    assignAndNotify(this, &TextControl::fontAttributeChanged, d->fontAttribute, fontAttribute);
 }
 
 void TextControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    if (d->positionAttribute == positionAttribute)
-        return;
-    d->positionAttribute = positionAttribute;
-    emit positionAttributeChanged();
+    assignAndNotify(this, &TextControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void TextControl::componentComplete()

@@ -1,9 +1,11 @@
 #include "decorator/entities/ControlItem.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/attributes/AlignmentAttribute.h"
 #include "decorator/attributes/FontAttribute.h"
 #include "decorator/attributes/PositionAttribute.h"
+#include "decorator/entities/BandGeometry.h"
 #include "decorator/entities/FuzzyCompare.h"
 #include "decorator/entities/LayoutNode.h"
 #include "decorator/entities/OptionNode.h"
@@ -115,10 +117,7 @@ ItemType::ItemTyp ControlItem::itemType() const
 
 void ControlItem::setItemType(ItemType::ItemTyp itemType)
 {
-    if (d->itemType == itemType)
-        return;
-    d->itemType = itemType;
-    emit itemTypeChanged();
+    assignAndNotify(this, &ControlItem::itemTypeChanged, d->itemType, itemType);
 }
 
 QString ControlItem::value() const
@@ -170,11 +169,8 @@ QString ControlItem::placeholderValue() const
 
 void ControlItem::setPlaceholderValue(const QString &placeholderValue)
 {
-    if (d->placeholderValue == placeholderValue)
-        return;
-    d->placeholderValue = placeholderValue;
-    emit placeholderValueChanged();
-    changeControlState();
+    if (assignAndNotify(this, &ControlItem::placeholderValueChanged, d->placeholderValue, placeholderValue))
+        changeControlState();
 }
 
 bool ControlItem::hasChilds() const
@@ -194,10 +190,7 @@ bool ControlItem::isHeader() const
 
 void ControlItem::setIsHeader(bool isHeader)
 {
-    if (d->isHeader == isHeader)
-        return;
-    d->isHeader = isHeader;
-    emit isHeaderChanged();
+    assignAndNotify(this, &ControlItem::isHeaderChanged, d->isHeader, isHeader);
 }
 
 bool ControlItem::isFooter() const
@@ -207,10 +200,7 @@ bool ControlItem::isFooter() const
 
 void ControlItem::setIsFooter(bool isFooter)
 {
-    if (d->isFooter == isFooter)
-        return;
-    d->isFooter = isFooter;
-    emit isFooterChanged();
+    assignAndNotify(this, &ControlItem::isFooterChanged, d->isFooter, isFooter);
 }
 
 bool ControlItem::isFormularField() const
@@ -220,11 +210,8 @@ bool ControlItem::isFormularField() const
 
 void ControlItem::setIsFormularField(bool isFormularField)
 {
-    if (d->isFormularField == isFormularField)
-        return;
-    d->isFormularField = isFormularField;
-    emit isFormularFieldChanged();
-    changeControlState();
+    if (assignAndNotify(this, &ControlItem::isFormularFieldChanged, d->isFormularField, isFormularField))
+        changeControlState();
 }
 
 double ControlItem::borderWidth() const
@@ -234,11 +221,8 @@ double ControlItem::borderWidth() const
 
 void ControlItem::setBorderWidth(double borderWidth)
 {
-    if (fuzzyEqual(d->borderWidth, borderWidth))
-        return;
-    d->borderWidth = borderWidth;
-    emit borderWidthChanged();
-    changeControlState();
+    if (assignAndNotify(this, &ControlItem::borderWidthChanged, d->borderWidth, borderWidth, fuzzyEqual))
+        changeControlState();
 }
 
 bool ControlItem::isQmlInstance() const
@@ -248,10 +232,7 @@ bool ControlItem::isQmlInstance() const
 
 void ControlItem::setIsQmlInstance(bool isQmlInstance)
 {
-    if (d->isQmlInstance == isQmlInstance)
-        return;
-    d->isQmlInstance = isQmlInstance;
-    emit isQmlInstanceChanged();
+    assignAndNotify(this, &ControlItem::isQmlInstanceChanged, d->isQmlInstance, isQmlInstance);
 }
 
 std::shared_ptr<Interfaces::IItem> ControlItem::handBack(const QUuid &uuid)
@@ -260,6 +241,16 @@ std::shared_ptr<Interfaces::IItem> ControlItem::handBack(const QUuid &uuid)
 }
 
 std::shared_ptr<Interfaces::IItem> ControlItem::handBack(AttributeType::AttributeTyp type)
+{
+    return d->attributes ? d->attributes->handBack(type) : nullptr;
+}
+
+std::shared_ptr<Interfaces::IItem> ControlItem::handBack(const QUuid &uuid) const
+{
+    return d->attributes ? d->attributes->handBack(uuid) : nullptr;
+}
+
+std::shared_ptr<Interfaces::IItem> ControlItem::handBack(AttributeType::AttributeTyp type) const
 {
     return d->attributes ? d->attributes->handBack(type) : nullptr;
 }
@@ -358,65 +349,44 @@ void ControlItem::classBegin()
     QQuickPaintedItem::classBegin();
 }
 
-double ControlItem::bandOffset() const
-{
-    // A layout without options, header or footer contributes 0 instead of
-    // being dereferenced: geometry of a damaged document stays defined.
-    auto *layoutManager = manager() ? manager()->layoutManager() : nullptr;
-    const auto layout = layoutManager ? layoutManager->layout() : nullptr;
-    const auto options = layout ? layout->optionen() : nullptr;
-    const double topMargin = options ? options->topMargin() : 0.0;
-    const double pageHeight = options ? options->pageHeight() : 0.0;
-    const auto header = layout ? layout->pageheader() : nullptr;
-    const auto footer = layout ? layout->pagefooter() : nullptr;
-    const double headerHeight = header ? header->height() : 0.0;
-    const double footerHeight = footer ? footer->height() : 0.0;
-    if (d->isHeader)
-        return topMargin;
-    if (d->isFooter)
-        return pageHeight - footerHeight;
-    return topMargin + headerHeight;
-}
-
-static double leftMarginOf(const Formular::Manager::FEManager *fe)
+// The geometry of the layout being edited; a missing layout places bands at 0.
+static BandGeometry geometryOf(const Formular::Manager::FEManager *fe)
 {
     auto *layoutManager = fe ? fe->layoutManager() : nullptr;
     const auto layout = layoutManager ? layoutManager->layout() : nullptr;
-    const auto options = layout ? layout->optionen() : nullptr;
-    return options ? options->leftMargin() : 0.0;
+    return BandGeometry(layout.get());
+}
+
+static AreaState::AreaStat bandOf(const ControlItem &control)
+{
+    if (control.isHeader())
+        return AreaState::HEADER;
+    if (control.isFooter())
+        return AreaState::FOOTER;
+    return AreaState::PAGE;
 }
 
 QRectF ControlItem::calculateRectangle() const
 {
-    auto position = std::dynamic_pointer_cast<PositionAttribute>(
-        const_cast<ControlItem *>(this)->handBack(AttributeType::POS));
+    auto position = std::dynamic_pointer_cast<PositionAttribute>(handBack(AttributeType::POS));
     if (!position)
         return QRectF();
     const double dpm = manager() ? manager()->dotsPerMilimeter() : 0.0;
-    const QRectF rect = position->rect();
-    const double left = leftMarginOf(manager());
-    return QRectF((rect.x() + left) * dpm, (rect.y() + bandOffset()) * dpm, rect.width() * dpm,
-                  rect.height() * dpm);
+    return geometryOf(manager()).toPaperPixels(position->rect(), bandOf(*this), dpm);
 }
 
 QLineF ControlItem::calculateLine() const
 {
-    auto position = std::dynamic_pointer_cast<PositionAttribute>(
-        const_cast<ControlItem *>(this)->handBack(AttributeType::POS));
+    auto position = std::dynamic_pointer_cast<PositionAttribute>(handBack(AttributeType::POS));
     if (!position)
         return QLineF();
     const double dpm = manager() ? manager()->dotsPerMilimeter() : 0.0;
-    const QLineF line = position->line();
-    const double left = leftMarginOf(manager());
-    const double offset = bandOffset();
-    return QLineF((line.x1() + left) * dpm, (line.y1() + offset) * dpm, (line.x2() + left) * dpm,
-                  (line.y2() + offset) * dpm);
+    return geometryOf(manager()).toPaperPixels(position->line(), bandOf(*this), dpm);
 }
 
 Qt::Alignment ControlItem::alignmentFlag() const
 {
-    auto alignment = std::dynamic_pointer_cast<AlignmentAttribute>(
-        const_cast<ControlItem *>(this)->handBack(AttributeType::ALIGMENT));
+    auto alignment = std::dynamic_pointer_cast<AlignmentAttribute>(handBack(AttributeType::ALIGMENT));
     return alignment ? alignment->alignmentFlag() : Qt::Alignment();
 }
 
@@ -474,8 +444,7 @@ void ControlItem::drawFrame(QPainter *painter, const QRectF &frame)
 
 QPainter *ControlItem::setPen4Text(QPainter *painter) const
 {
-    auto font = std::dynamic_pointer_cast<FontAttribute>(
-        const_cast<ControlItem *>(this)->handBack(AttributeType::FONT));
+    auto font = std::dynamic_pointer_cast<FontAttribute>(handBack(AttributeType::FONT));
     if (font)
         painter->setFont(font->font());
     QPen pen = painter->pen();

@@ -60,6 +60,9 @@ public:
 
     std::shared_ptr<IItem> handBack(const QUuid &uuid) override;
     std::shared_ptr<IItem> handBack(Enumerations::AttributeType::AttributeTyp type) override;
+    // The same look-ups for readers that hold the control const.
+    std::shared_ptr<IItem> handBack(const QUuid &uuid) const;
+    std::shared_ptr<IItem> handBack(Enumerations::AttributeType::AttributeTyp type) const;
 
     void write(QXmlStreamWriter &writer) override;
     void readMySelf(QXmlStreamReader &reader, bool forCustom) override;
@@ -104,9 +107,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    // Millimetres added to a band y to place it on the page.
-    double bandOffset() const;
-
     struct Private;
     std::unique_ptr<Private> d;
 };

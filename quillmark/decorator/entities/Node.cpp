@@ -1,5 +1,6 @@
 #include "decorator/entities/Node.h"
 
+#include "PropertyChange.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
 
@@ -50,10 +51,7 @@ QUuid Node::uuid() const
 
 void Node::setUuid(const QUuid &uuid)
 {
-    if (d->uuid == uuid)
-        return;
-    d->uuid = uuid;
-    emit uuidChanged();
+    assignAndNotify(this, &Node::uuidChanged, d->uuid, uuid);
 }
 
 QString Node::sequence() const
@@ -63,10 +61,7 @@ QString Node::sequence() const
 
 void Node::setSequence(const QString &sequence)
 {
-    if (d->sequence == sequence)
-        return;
-    d->sequence = sequence;
-    emit sequenceChanged();
+    assignAndNotify(this, &Node::sequenceChanged, d->sequence, sequence);
 }
 
 int Node::NodeType() const
@@ -76,10 +71,7 @@ int Node::NodeType() const
 
 void Node::setNodeType(int nodeType)
 {
-    if (d->nodeType == nodeType)
-        return;
-    d->nodeType = nodeType;
-    emit NodeTypeChanged();
+    assignAndNotify(this, &Node::NodeTypeChanged, d->nodeType, nodeType);
 }
 
 Node::NodeTyp Node::type() const
@@ -99,10 +91,7 @@ int Node::state() const
 
 void Node::setState(int state)
 {
-    if (d->state == state)
-        return;
-    d->state = state;
-    emit stateChanged();
+    assignAndNotify(this, &Node::stateChanged, d->state, state);
 }
 
 Node::ControlStat Node::ControlState() const
@@ -122,10 +111,7 @@ QString Node::idN() const
 
 void Node::setIdN(const QString &idN)
 {
-    if (d->idN == idN)
-        return;
-    d->idN = idN;
-    emit idNChanged();
+    assignAndNotify(this, &Node::idNChanged, d->idN, idN);
 }
 
 void Node::read(QXmlStreamReader &reader, bool forCustom)

@@ -1,5 +1,6 @@
 #include "decorator/entities/OptionNode.h"
 
+#include "PropertyChange.h"
 #include "decorator/entities/FuzzyCompare.h"
 #include "decorator/entities/XmlText.h"
 
@@ -104,20 +105,25 @@ void OptionNode::setPageDimension(const QSizeF &dimension)
     emit pageDimensionChanged();
 }
 
-#define QUILLMARK_MARGIN_SETTER(Setter, field, signal)                                                   \
-    void OptionNode::Setter(double margin)                                                               \
-    {                                                                                                    \
-        if (fuzzyEqual(d->field, margin))                                                                \
-            return;                                                                                      \
-        d->field = margin;                                                                               \
-        emit signal();                                                                                   \
-    }
+void OptionNode::setTopMargin(double margin)
+{
+    assignAndNotify(this, &OptionNode::topMarginChanged, d->top, margin, fuzzyEqual);
+}
 
-QUILLMARK_MARGIN_SETTER(setTopMargin, top, topMarginChanged)
-QUILLMARK_MARGIN_SETTER(setBottomMargin, bottom, bottomMarginChanged)
-QUILLMARK_MARGIN_SETTER(setLeftMargin, left, leftMarginChanged)
-QUILLMARK_MARGIN_SETTER(setRightMargin, right, rightMarginChanged)
-#undef QUILLMARK_MARGIN_SETTER
+void OptionNode::setBottomMargin(double margin)
+{
+    assignAndNotify(this, &OptionNode::bottomMarginChanged, d->bottom, margin, fuzzyEqual);
+}
+
+void OptionNode::setLeftMargin(double margin)
+{
+    assignAndNotify(this, &OptionNode::leftMarginChanged, d->left, margin, fuzzyEqual);
+}
+
+void OptionNode::setRightMargin(double margin)
+{
+    assignAndNotify(this, &OptionNode::rightMarginChanged, d->right, margin, fuzzyEqual);
+}
 
 void OptionNode::setMargins(const QMarginsF &margins)
 {

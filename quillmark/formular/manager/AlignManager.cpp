@@ -1,13 +1,9 @@
 #include "formular/manager/AlignManager.h"
 
-#include <mutex>
+#include "PropertyChange.h"
+#include "formular/manager/SingleInstance.h"
 
 namespace Report::Formular::Manager {
-
-namespace {
-std::mutex instanceMutex;
-AlignManager *instance = nullptr;
-} // namespace
 
 struct AlignManager::Private
 {
@@ -22,10 +18,7 @@ struct AlignManager::Private
 
 AlignManager *AlignManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new AlignManager(parent);
-    return instance;
+    return SingleInstance<AlignManager>::get([parent] { return new AlignManager(parent); });
 }
 
 AlignManager::AlignManager(QObject *parent)
@@ -36,7 +29,7 @@ AlignManager::AlignManager(QObject *parent)
 
 AlignManager::~AlignManager()
 {
-    instance = nullptr;
+    SingleInstance<AlignManager>::forget();
 }
 
 Qt::Alignment AlignManager::alignment() const
@@ -94,24 +87,65 @@ void AlignManager::setAlignment(Qt::Alignment alignment)
     emit alignmentChanged();
 }
 
-#define QUILLMARK_ALIGN_FLAG(getter, setter, signal)                                                              \
-    bool AlignManager::getter() const { return d->getter; }                                                       \
-    void AlignManager::setter(bool on)                                                                            \
-    {                                                                                                             \
-        if (d->getter == on)                                                                                      \
-            return;                                                                                               \
-        d->getter = on;                                                                                           \
-        emit signal();                                                                                            \
-    }
+bool AlignManager::left() const
+{
+    return d->left;
+}
 
-QUILLMARK_ALIGN_FLAG(left, setLeft, leftChanged)
-QUILLMARK_ALIGN_FLAG(right, setRight, rightChanged)
-QUILLMARK_ALIGN_FLAG(top, setTop, topChanged)
-QUILLMARK_ALIGN_FLAG(bottom, setBottom, bottomChanged)
-QUILLMARK_ALIGN_FLAG(hCenter, setHCenter, hCenterChanged)
-QUILLMARK_ALIGN_FLAG(vCenter, setVCenter, vCenterChanged)
+void AlignManager::setLeft(bool on)
+{
+    assignAndNotify(this, &AlignManager::leftChanged, d->left, on);
+}
 
-#undef QUILLMARK_ALIGN_FLAG
+bool AlignManager::right() const
+{
+    return d->right;
+}
+
+void AlignManager::setRight(bool on)
+{
+    assignAndNotify(this, &AlignManager::rightChanged, d->right, on);
+}
+
+bool AlignManager::top() const
+{
+    return d->top;
+}
+
+void AlignManager::setTop(bool on)
+{
+    assignAndNotify(this, &AlignManager::topChanged, d->top, on);
+}
+
+bool AlignManager::bottom() const
+{
+    return d->bottom;
+}
+
+void AlignManager::setBottom(bool on)
+{
+    assignAndNotify(this, &AlignManager::bottomChanged, d->bottom, on);
+}
+
+bool AlignManager::hCenter() const
+{
+    return d->hCenter;
+}
+
+void AlignManager::setHCenter(bool on)
+{
+    assignAndNotify(this, &AlignManager::hCenterChanged, d->hCenter, on);
+}
+
+bool AlignManager::vCenter() const
+{
+    return d->vCenter;
+}
+
+void AlignManager::setVCenter(bool on)
+{
+    assignAndNotify(this, &AlignManager::vCenterChanged, d->vCenter, on);
+}
 
 void AlignManager::refresh()
 {

@@ -1,15 +1,10 @@
 #include "formular/manager/ControlManager.h"
 
+#include "PropertyChange.h"
 #include "decorator/entities/FuzzyCompare.h"
-
-#include <mutex>
+#include "formular/manager/SingleInstance.h"
 
 namespace Report::Formular::Manager {
-
-namespace {
-std::mutex instanceMutex;
-ControlManager *instance = nullptr;
-} // namespace
 
 struct ControlManager::Private
 {
@@ -23,10 +18,7 @@ struct ControlManager::Private
 
 ControlManager *ControlManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new ControlManager(parent);
-    return instance;
+    return SingleInstance<ControlManager>::get([parent] { return new ControlManager(parent); });
 }
 
 ControlManager::ControlManager(QObject *parent)
@@ -37,26 +29,58 @@ ControlManager::ControlManager(QObject *parent)
 
 ControlManager::~ControlManager()
 {
-    instance = nullptr;
+    SingleInstance<ControlManager>::forget();
 }
 
-#define QUILLMARK_CONTROL_FLAG(Type, getter, setter, signal)                                                      \
-    Type ControlManager::getter() const { return d->getter; }                                                     \
-    void ControlManager::setter(Type value)                                                                       \
-    {                                                                                                             \
-        if (d->getter == value)                                                                                   \
-            return;                                                                                               \
-        d->getter = value;                                                                                        \
-        emit signal();                                                                                            \
-    }
+bool ControlManager::formularControl() const
+{
+    return d->formularControl;
+}
 
-QUILLMARK_CONTROL_FLAG(bool, formularControl, setFormularControl, formularControlChanged)
-QUILLMARK_CONTROL_FLAG(ItemType::ItemTyp, currentType, setCurrentType, currentTypeChanged)
-QUILLMARK_CONTROL_FLAG(bool, selected, setSelected, selectedChanged)
-QUILLMARK_CONTROL_FLAG(bool, isHeader, setIsHeader, isHeaderChanged)
-QUILLMARK_CONTROL_FLAG(bool, isFooter, setIsFooter, isFooterChanged)
+void ControlManager::setFormularControl(bool value)
+{
+    assignAndNotify(this, &ControlManager::formularControlChanged, d->formularControl, value);
+}
 
-#undef QUILLMARK_CONTROL_FLAG
+ItemType::ItemTyp ControlManager::currentType() const
+{
+    return d->currentType;
+}
+
+void ControlManager::setCurrentType(ItemType::ItemTyp value)
+{
+    assignAndNotify(this, &ControlManager::currentTypeChanged, d->currentType, value);
+}
+
+bool ControlManager::selected() const
+{
+    return d->selected;
+}
+
+void ControlManager::setSelected(bool value)
+{
+    assignAndNotify(this, &ControlManager::selectedChanged, d->selected, value);
+}
+
+bool ControlManager::isHeader() const
+{
+    return d->isHeader;
+}
+
+void ControlManager::setIsHeader(bool value)
+{
+    assignAndNotify(this, &ControlManager::isHeaderChanged, d->isHeader, value);
+}
+
+bool ControlManager::isFooter() const
+{
+    return d->isFooter;
+}
+
+void ControlManager::setIsFooter(bool value)
+{
+    assignAndNotify(this, &ControlManager::isFooterChanged, d->isFooter, value);
+}
 
 double ControlManager::borderWidth() const
 {
@@ -65,10 +89,8 @@ double ControlManager::borderWidth() const
 
 void ControlManager::setBorderWidth(double borderWidth)
 {
-    if (Decorator::Entities::fuzzyEqual(d->borderWidth, borderWidth))
-        return;
-    d->borderWidth = borderWidth;
-    emit borderWidthChanged();
+    assignAndNotify(this, &ControlManager::borderWidthChanged, d->borderWidth, borderWidth,
+                    Decorator::Entities::fuzzyEqual);
 }
 
 void ControlManager::refresh()

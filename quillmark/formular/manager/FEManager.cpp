@@ -1,10 +1,11 @@
 #include "formular/manager/FEManager.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/construction/LayoutFactory.h"
-#include "decorator/entities/FuzzyCompare.h"
 #include "decorator/construction/LayoutWriter.h"
 #include "decorator/entities/ControlItem.h"
+#include "decorator/entities/FuzzyCompare.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/handler/FormularHandler.h"
 #include "formular/listmodel/PlaceholderListModel.h"
@@ -15,6 +16,7 @@
 #include "formular/manager/LineManager.h"
 #include "formular/manager/PrinterManager.h"
 #include "formular/manager/SelectorManager.h"
+#include "formular/manager/SingleInstance.h"
 #include "formular/manager/color/FormularColor.h"
 #include "formular/renderer/FormularRenderer.h"
 
@@ -27,7 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <set>
 
 Q_LOGGING_CATEGORY(lcFormularManager, "Report.Formular.Manager")
@@ -37,8 +38,6 @@ namespace Report::Formular::Manager {
 using Decorator::Entities::fuzzyEqual;
 
 namespace {
-std::mutex instanceMutex;
-FEManager *instance = nullptr;
 
 constexpr double a4Width = 210.0;
 constexpr double a4Height = 297.0;
@@ -94,10 +93,7 @@ struct FEManager::Private
 
 FEManager *FEManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new FEManager(parent);
-    return instance;
+    return SingleInstance<FEManager>::get([parent] { return new FEManager(parent); });
 }
 
 FEManager::FEManager(QObject *parent)
@@ -118,7 +114,7 @@ FEManager::FEManager(QObject *parent)
 
 FEManager::~FEManager()
 {
-    instance = nullptr;
+    SingleInstance<FEManager>::forget();
 }
 
 SelectorManager *FEManager::selectorManager() const { return d->selectorManager; }
@@ -151,11 +147,8 @@ FEManager::Catalogue FEManager::placeholders() const
 
 void FEManager::setPlaceholders(const Catalogue &placeholders)
 {
-    if (d->placeholders == placeholders)
-        return;
-    d->placeholders = placeholders;
-    emit placeholderCategoryChanged();
-    emit placeholdersChanged();
+    if (assignAndNotify(this, &FEManager::placeholderCategoryChanged, d->placeholders, placeholders))
+        emit placeholdersChanged();
 }
 
 QStringList FEManager::placeholderCategory() const
@@ -191,10 +184,7 @@ FormularState::FormularStat FEManager::formularState() const
 
 void FEManager::setFormularState(FormularState::FormularStat state)
 {
-    if (d->formularState == state)
-        return;
-    d->formularState = state;
-    emit formularStateChanged();
+    assignAndNotify(this, &FEManager::formularStateChanged, d->formularState, state);
 }
 
 ModeState::ModeStat FEManager::mode() const
@@ -204,10 +194,7 @@ ModeState::ModeStat FEManager::mode() const
 
 void FEManager::setMode(ModeState::ModeStat mode)
 {
-    if (d->mode == mode)
-        return;
-    d->mode = mode;
-    emit modeChanged();
+    assignAndNotify(this, &FEManager::modeChanged, d->mode, mode);
 }
 
 double FEManager::zoomFactor() const
@@ -217,10 +204,7 @@ double FEManager::zoomFactor() const
 
 void FEManager::setZoomFactor(double zoomFactor)
 {
-    if (fuzzyEqual(d->zoomFactor, zoomFactor))
-        return;
-    d->zoomFactor = zoomFactor;
-    emit zoomFactorChanged();
+    assignAndNotify(this, &FEManager::zoomFactorChanged, d->zoomFactor, zoomFactor, fuzzyEqual);
 }
 
 bool FEManager::isPrinting() const
@@ -230,10 +214,7 @@ bool FEManager::isPrinting() const
 
 void FEManager::setIsPrinting(bool isPrinting)
 {
-    if (d->isPrinting == isPrinting)
-        return;
-    d->isPrinting = isPrinting;
-    emit isPrintingChanged();
+    assignAndNotify(this, &FEManager::isPrintingChanged, d->isPrinting, isPrinting);
 }
 
 double FEManager::inch() const
@@ -248,13 +229,10 @@ double FEManager::margin() const
 
 void FEManager::setMargin(double margin)
 {
-    if (fuzzyEqual(d->margin, margin))
-        return;
-    d->margin = margin;
-    emit marginChanged();
+    assignAndNotify(this, &FEManager::marginChanged, d->margin, margin, fuzzyEqual);
 }
 
-double FEManager::pixelDensity()
+double FEManager::pixelDensity() const
 {
     switch (d->formularState) {
     case FormularState::DESIGN:
@@ -275,7 +253,7 @@ double FEManager::pixelDensity()
 
 double FEManager::dotsPerMilimeter() const
 {
-    return const_cast<FEManager *>(this)->pixelDensity() / d->inch;
+    return pixelDensity() / d->inch;
 }
 
 double FEManager::gridWidth() const

@@ -133,7 +133,7 @@ public slots:
     void xml();
     // Dots per inch of the device that is drawn on: the focused window's screen
     // while editing and previewing, the printer resolution while rendering.
-    double pixelDensity();
+    double pixelDensity() const;
     void phisicalDpi(double dpi);
     void phisicalScreen(QScreen *screen);
     void initConnections(QWindow *window);

@@ -1,12 +1,10 @@
 #include "formular/manager/FontManager.h"
 
-#include <mutex>
+#include "formular/manager/SingleInstance.h"
 
 namespace Report::Formular::Manager {
 
 namespace {
-std::mutex instanceMutex;
-FontManager *instance = nullptr;
 constexpr int defaultPointSize = 11;
 } // namespace
 
@@ -17,10 +15,7 @@ struct FontManager::Private
 
 FontManager *FontManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new FontManager(parent);
-    return instance;
+    return SingleInstance<FontManager>::get([parent] { return new FontManager(parent); });
 }
 
 FontManager::FontManager(QObject *parent)
@@ -31,7 +26,7 @@ FontManager::FontManager(QObject *parent)
 
 FontManager::~FontManager()
 {
-    instance = nullptr;
+    SingleInstance<FontManager>::forget();
 }
 
 QFont FontManager::font() const

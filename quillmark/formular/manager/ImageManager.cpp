@@ -1,13 +1,8 @@
 #include "formular/manager/ImageManager.h"
 
-#include <mutex>
+#include "formular/manager/SingleInstance.h"
 
 namespace Report::Formular::Manager {
-
-namespace {
-std::mutex instanceMutex;
-ImageManager *instance = nullptr;
-} // namespace
 
 struct ImageManager::Private
 {
@@ -15,10 +10,7 @@ struct ImageManager::Private
 
 ImageManager *ImageManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new ImageManager(parent);
-    return instance;
+    return SingleInstance<ImageManager>::get([parent] { return new ImageManager(parent); });
 }
 
 ImageManager::ImageManager(QObject *parent)
@@ -29,7 +21,7 @@ ImageManager::ImageManager(QObject *parent)
 
 ImageManager::~ImageManager()
 {
-    instance = nullptr;
+    SingleInstance<ImageManager>::forget();
 }
 
 } // namespace Report::Formular::Manager

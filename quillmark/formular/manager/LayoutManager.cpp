@@ -1,5 +1,6 @@
 #include "formular/manager/LayoutManager.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
 #include "decorator/attributes/AlignmentAttribute.h"
 #include "decorator/attributes/FontAttribute.h"
@@ -8,6 +9,7 @@
 #include "decorator/construction/LayoutFactory.h"
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/construction/LayoutWriter.h"
+#include "decorator/entities/BandGeometry.h"
 #include "decorator/entities/ControlItem.h"
 #include "decorator/entities/LayoutNode.h"
 #include "decorator/entities/OptionNode.h"
@@ -20,13 +22,13 @@
 #include "formular/manager/FontManager.h"
 #include "formular/manager/LineManager.h"
 #include "formular/manager/SelectorManager.h"
+#include "formular/manager/SingleInstance.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 namespace Report::Formular::Manager {
@@ -34,13 +36,12 @@ namespace Report::Formular::Manager {
 using Decorator::Construction::LayoutFactory;
 using Decorator::Construction::LayoutReader;
 using Decorator::Construction::LayoutWriter;
+using Decorator::Entities::BandGeometry;
 using Decorator::Entities::ControlItem;
 using Decorator::Entities::Interfaces::IControlItem;
 using Decorator::Entities::Enumerations::AttributeType;
 
 namespace {
-std::mutex instanceMutex;
-LayoutManager *instance = nullptr;
 
 const QString builtInForm = QStringLiteral(":/new_layout.xml");
 
@@ -55,44 +56,22 @@ bool samePoint(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) <= 1e-12 && std::abs(a.y() - b.y()) <= 1e-12;
 }
 
-// Options and band heights of a document; a damaged one gives 0 instead of a crash.
-struct Geometry
+// The editing mode in which a control of that type is picked; UNKOWN keeps the current one.
+ModeState::ModeStat pickingMode(ItemType::ItemTyp type)
 {
-    double leftMargin = 0.0;
-    double topMargin = 0.0;
-    double pageHeight = 0.0;
-    double headerHeight = 0.0;
-    double footerHeight = 0.0;
-
-    explicit Geometry(const LayoutManager::LayoutPtr &layout)
-    {
-        const auto options = layout ? layout->optionen() : nullptr;
-        if (options) {
-            leftMargin = options->leftMargin();
-            topMargin = options->topMargin();
-            pageHeight = options->pageHeight();
-        }
-        const auto header = layout ? layout->pageheader() : nullptr;
-        const auto footer = layout ? layout->pagefooter() : nullptr;
-        headerHeight = header ? header->height() : 0.0;
-        footerHeight = footer ? footer->height() : 0.0;
+    switch (type) {
+    case ItemType::FIELD:
+        return ModeState::TEXTFIELD;
+    case ItemType::TEXT:
+        return ModeState::TEXTAREA;
+    case ItemType::LINE:
+        return ModeState::PAINT;
+    case ItemType::IMAGE:
+        return ModeState::IMAGEFIELD;
+    default:
+        return ModeState::UNKOWN;
     }
-
-    // Millimetres from the paper's top edge to the top of a band.
-    double bandTop(AreaState::AreaStat area) const
-    {
-        switch (area) {
-        case AreaState::PAGE:
-            return topMargin + headerHeight;
-        case AreaState::HEADER:
-            return topMargin;
-        case AreaState::FOOTER:
-            return pageHeight - footerHeight;
-        default:
-            return 0.0;
-        }
-    }
-};
+}
 } // namespace
 
 struct LayoutManager::Private
@@ -120,10 +99,7 @@ struct LayoutManager::Private
 
 LayoutManager *LayoutManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new LayoutManager(parent);
-    return instance;
+    return SingleInstance<LayoutManager>::get([parent] { return new LayoutManager(parent); });
 }
 
 LayoutManager::LayoutManager(QObject *parent)
@@ -134,7 +110,7 @@ LayoutManager::LayoutManager(QObject *parent)
 
 LayoutManager::~LayoutManager()
 {
-    instance = nullptr;
+    SingleInstance<LayoutManager>::forget();
 }
 
 void LayoutManager::setFacade(Facade::QuillmarkFacade *facade)
@@ -186,10 +162,7 @@ bool LayoutManager::reading() const
 
 void LayoutManager::setReading(bool reading)
 {
-    if (d->reading == reading)
-        return;
-    d->reading = reading;
-    emit readingChanged();
+    assignAndNotify(this, &LayoutManager::readingChanged, d->reading, reading);
 }
 
 bool LayoutManager::search() const
@@ -199,10 +172,7 @@ bool LayoutManager::search() const
 
 void LayoutManager::setSearch(bool search)
 {
-    if (d->search == search)
-        return;
-    d->search = search;
-    emit searchChanged();
+    assignAndNotify(this, &LayoutManager::searchChanged, d->search, search);
 }
 
 bool LayoutManager::isLoaded() const
@@ -212,10 +182,7 @@ bool LayoutManager::isLoaded() const
 
 void LayoutManager::setIsLoaded(bool isLoaded)
 {
-    if (d->isLoaded == isLoaded)
-        return;
-    d->isLoaded = isLoaded;
-    emit isLoadedChanged();
+    assignAndNotify(this, &LayoutManager::isLoadedChanged, d->isLoaded, isLoaded);
 }
 
 AreaState::AreaStat LayoutManager::area() const
@@ -263,10 +230,7 @@ int LayoutManager::pageIndex() const
 
 void LayoutManager::setPageIndex(int index)
 {
-    if (d->pageIndex == index)
-        return;
-    d->pageIndex = index;
-    emit pageIndexChanged();
+    assignAndNotify(this, &LayoutManager::pageIndexChanged, d->pageIndex, index);
 }
 
 QString LayoutManager::currentDetail() const
@@ -276,10 +240,7 @@ QString LayoutManager::currentDetail() const
 
 void LayoutManager::setCurrentDetail(const QString &detail)
 {
-    if (d->currentDetail == detail)
-        return;
-    d->currentDetail = detail;
-    emit currentDetailChanged();
+    assignAndNotify(this, &LayoutManager::currentDetailChanged, d->currentDetail, detail);
 }
 
 Decorator::Entities::LayoutNode *LayoutManager::layoutNodeHandler() const
@@ -332,11 +293,8 @@ LayoutManager::LayoutPtr LayoutManager::layout()
 
 void LayoutManager::setLayout(const LayoutPtr &layout)
 {
-    if (d->layout == layout)
-        return;
-    d->layout = layout;
-    emit layoutChanged();
-    emit pageCountChanged();
+    if (assignAndNotify(this, &LayoutManager::layoutChanged, d->layout, layout))
+        emit pageCountChanged();
 }
 
 LayoutManager::LayoutPtr LayoutManager::formularLayout()
@@ -367,14 +325,23 @@ void LayoutManager::readLayout(QString layout)
         qCWarning(lcQuillmark) << "No layout could be read from" << layout << "- using the built-in form";
         result = readFile(builtInForm);
     }
-    d->layout = result;
+    adoptLayout(result);
 }
 
 void LayoutManager::newLayout()
 {
-    d->layout = readFile(builtInForm);
-    if (!d->layout)
+    LayoutPtr builtIn = readFile(builtInForm);
+    if (!builtIn)
         qCWarning(lcQuillmark) << "The built-in form" << builtInForm << "could not be read";
+    adoptLayout(builtIn);
+}
+
+// An opened or new document starts like a fresh form: first page, nothing
+// selected, no tool, and the factory on the new document (it would otherwise
+// keep editing the previous one).
+void LayoutManager::adoptLayout(const LayoutPtr &layout)
+{
+    d->layout = layout;
     if (d->currentIndex != 1) {
         d->currentIndex = 1;
         SelectorManager::getInstance()->defaultReset();
@@ -427,7 +394,7 @@ QPointF LayoutManager::calculatePosition(QPointF position)
     // map to, and dividing by it would give infinities.
     if (scale <= 0.0 || !std::isfinite(scale))
         return QPointF(0.0, 0.0);
-    const Geometry geometry(layout());
+    const BandGeometry geometry(layout().get());
     const double x = position.x() / scale - geometry.leftMargin;
     switch (d->area) {
     case AreaState::PAGE:
@@ -441,35 +408,21 @@ QPointF LayoutManager::calculatePosition(QPointF position)
 
 double LayoutManager::calulateDetailX(double x)
 {
-    const Geometry geometry(layout());
-    return (x + geometry.leftMargin) * FEManager::getInstance()->dotsPerMilimeter();
+    return BandGeometry(layout().get()).paperPixelX(x, FEManager::getInstance()->dotsPerMilimeter());
 }
 
 double LayoutManager::calulateDetailY(double y)
 {
-    switch (d->area) {
-    case AreaState::PAGE:
-    case AreaState::HEADER:
-    case AreaState::FOOTER: {
-        const Geometry geometry(layout());
-        return (y + geometry.bandTop(d->area)) * FEManager::getInstance()->dotsPerMilimeter();
-    }
-    default:
-        return 0.0;
-    }
+    return BandGeometry(layout().get()).paperPixelY(y, d->area, FEManager::getInstance()->dotsPerMilimeter());
 }
 
 std::shared_ptr<ControlItem> LayoutManager::searchControlItemHandler(QPointF position)
 {
     auto *fe = FEManager::getInstance();
-    auto *selector = SelectorManager::getInstance();
-    auto *lines = LineManager::getInstance();
-    auto layoutFactory = factory();
-
-    const auto item = layoutFactory->findItemByPosition(calculatePosition(position), d->currentDetail);
+    const auto item = factory()->findItemByPosition(calculatePosition(position), d->currentDetail);
     if (!item) {
-        selector->defaultReset();
-        lines->defaultReset();
+        SelectorManager::getInstance()->defaultReset();
+        LineManager::getInstance()->defaultReset();
         setIsLoaded(false);
         return nullptr;
     }
@@ -486,84 +439,74 @@ std::shared_ptr<ControlItem> LayoutManager::searchControlItemHandler(QPointF pos
         setSearch(false);
         return nullptr;
     }
-    const QRectF rect = attribute->rect();
-    const QLineF line = attribute->line();
 
-    switch (control->itemType()) {
-    case ItemType::FIELD:
-        fe->setMode(ModeState::TEXTFIELD);
-        break;
-    case ItemType::TEXT:
-        fe->setMode(ModeState::TEXTAREA);
-        break;
-    case ItemType::LINE:
-        fe->setMode(ModeState::PAINT);
-        break;
-    case ItemType::IMAGE:
-        fe->setMode(ModeState::IMAGEFIELD);
-        break;
-    default:
-        break;
-    }
-
-    const double dpm = fe->dotsPerMilimeter();
+    const ModeState::ModeStat mode = pickingMode(control->itemType());
+    if (mode != ModeState::UNKOWN)
+        fe->setMode(mode);
     const bool isLine = attribute->isLine();
     const bool painting = fe->mode() == ModeState::PAINT;
-    QRectF frame;
-    QLineF pixelLine;
-    if (!isLine && !painting) {
-        frame = QRectF(calulateDetailX(rect.x()), calulateDetailY(rect.y()), rect.width() * dpm, rect.height() * dpm);
-        selector->setPosition(frame);
-        selector->setSelectorState(SelectorState::CONTROL);
-        if (auto font = std::dynamic_pointer_cast<Decorator::Entities::FontAttribute>(
-                control->handBack(AttributeType::FONT))) {
-            FontManager::getInstance()->setFont(font->font());
-            FontManager::getInstance()->refresh();
-        }
-        if (auto alignment = std::dynamic_pointer_cast<Decorator::Entities::AlignmentAttribute>(
-                control->handBack(AttributeType::ALIGMENT))) {
-            AlignManager::getInstance()->setAlignment(alignment->alignmentFlag());
-            AlignManager::getInstance()->refresh();
-        }
-        auto *controls = ControlManager::getInstance();
-        controls->setFormularControl(control->isFormularField());
-        controls->setBorderWidth(control->borderWidth());
-        controls->refresh();
-    } else {
-        pixelLine = QLineF(calulateDetailX(line.x1()), calulateDetailY(line.y1()), calulateDetailX(line.x2()),
-                           calulateDetailY(line.y2()));
-        if (!samePoint(lines->p1(), pixelLine.p1()) && !samePoint(lines->p2(), pixelLine.p2()))
-            lines->setSelected(false);
-        lines->setPosition(pixelLine);
-        selector->setSelectorState(SelectorState::LINE);
-        if (auto pen = std::dynamic_pointer_cast<Decorator::Entities::LineAttribute>(
-                control->handBack(AttributeType::LINEEXT))) {
-            lines->setPen(pen->pen());
-            lines->refresh();
-        }
-    }
-
-    if (painting && isLine) {
-        if (!lines->selected()) {
-            layoutFactory->removeRegisteredItem(control, d->currentDetail);
-            lines->setItem(control);
-            lines->setPosition(pixelLine);
-            setIsLoaded(true);
-            lines->setVisible(true);
-        }
-    } else if (!painting && !isLine) {
-        layoutFactory->removeRegisteredItem(control, d->currentDetail);
-        selector->setItem(control);
-        selector->setPosition(frame);
-        setIsLoaded(true);
-        if (selector->selectorState() != SelectorState::UNKOWN)
-            selector->setVisible(true);
-    } else {
-        setSearch(false);
-        return nullptr;
-    }
+    const bool picked = !isLine && !painting ? pickFrame(control, attribute->rect())
+                                             : pickLine(control, attribute->line(), isLine && painting);
     setSearch(false);
-    return control;
+    return picked ? control : nullptr;
+}
+
+bool LayoutManager::pickFrame(const std::shared_ptr<ControlItem> &control, const QRectF &rect)
+{
+    auto *selector = SelectorManager::getInstance();
+    const double dpm = FEManager::getInstance()->dotsPerMilimeter();
+    const QRectF frame = BandGeometry(layout().get()).toPaperPixels(rect, d->area, dpm);
+    selector->setPosition(frame);
+    selector->setSelectorState(SelectorState::CONTROL);
+    if (auto font = std::dynamic_pointer_cast<Decorator::Entities::FontAttribute>(
+            control->handBack(AttributeType::FONT))) {
+        FontManager::getInstance()->setFont(font->font());
+        FontManager::getInstance()->refresh();
+    }
+    if (auto alignment = std::dynamic_pointer_cast<Decorator::Entities::AlignmentAttribute>(
+            control->handBack(AttributeType::ALIGMENT))) {
+        AlignManager::getInstance()->setAlignment(alignment->alignmentFlag());
+        AlignManager::getInstance()->refresh();
+    }
+    auto *controls = ControlManager::getInstance();
+    controls->setFormularControl(control->isFormularField());
+    controls->setBorderWidth(control->borderWidth());
+    controls->refresh();
+
+    factory()->removeRegisteredItem(control, d->currentDetail);
+    selector->setItem(control);
+    selector->setPosition(frame);
+    setIsLoaded(true);
+    if (selector->selectorState() != SelectorState::UNKOWN)
+        selector->setVisible(true);
+    return true;
+}
+
+bool LayoutManager::pickLine(const std::shared_ptr<ControlItem> &control, const QLineF &line, bool takeUp)
+{
+    auto *lines = LineManager::getInstance();
+    const double dpm = FEManager::getInstance()->dotsPerMilimeter();
+    const QLineF pixelLine = BandGeometry(layout().get()).toPaperPixels(line, d->area, dpm);
+    if (!samePoint(lines->p1(), pixelLine.p1()) && !samePoint(lines->p2(), pixelLine.p2()))
+        lines->setSelected(false);
+    lines->setPosition(pixelLine);
+    SelectorManager::getInstance()->setSelectorState(SelectorState::LINE);
+    if (auto pen = std::dynamic_pointer_cast<Decorator::Entities::LineAttribute>(
+            control->handBack(AttributeType::LINEEXT))) {
+        lines->setPen(pen->pen());
+        lines->refresh();
+    }
+    // Outside paint mode, or for a framed control in paint mode, only the handles move.
+    if (!takeUp)
+        return false;
+    if (!lines->selected()) {
+        factory()->removeRegisteredItem(control, d->currentDetail);
+        lines->setItem(control);
+        lines->setPosition(pixelLine);
+        setIsLoaded(true);
+        lines->setVisible(true);
+    }
+    return true;
 }
 
 int LayoutManager::registeredControlCount() const

@@ -126,6 +126,13 @@ signals:
 private:
     explicit LayoutManager(QObject *parent = nullptr);
     LayoutPtr readFile(const QString &path);
+    void adoptLayout(const LayoutPtr &layout);
+    // The two halves of searchControlItemHandler: a framed control (field, text,
+    // image) goes to the selector frame, a line to the line handles. Each says
+    // whether the control was taken up for editing.
+    bool pickFrame(const std::shared_ptr<Report::Decorator::Entities::ControlItem> &control, const QRectF &rect);
+    bool pickLine(const std::shared_ptr<Report::Decorator::Entities::ControlItem> &control, const QLineF &line,
+                  bool takeUp);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,24 +1,23 @@
 #include "formular/manager/LineManager.h"
 
+#include "PropertyChange.h"
 #include "decorator/construction/LayoutFactory.h"
-#include "decorator/entities/FuzzyCompare.h"
 #include "decorator/entities/ControlItem.h"
+#include "decorator/entities/FuzzyCompare.h"
 #include "formular/manager/ControlManager.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
 #include "formular/manager/SelectorManager.h"
+#include "formular/manager/SingleInstance.h"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace Report::Formular::Manager {
 
 using Decorator::Entities::fuzzyEqual;
 
 namespace {
-std::mutex instanceMutex;
-LineManager *instance = nullptr;
 
 bool samePoint(const QPointF &a, const QPointF &b)
 {
@@ -41,10 +40,7 @@ struct LineManager::Private
 
 LineManager *LineManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new LineManager(parent);
-    return instance;
+    return SingleInstance<LineManager>::get([parent] { return new LineManager(parent); });
 }
 
 LineManager::LineManager(QObject *parent)
@@ -55,7 +51,7 @@ LineManager::LineManager(QObject *parent)
 
 LineManager::~LineManager()
 {
-    instance = nullptr;
+    SingleInstance<LineManager>::forget();
 }
 
 Facade::QuillmarkFacade *LineManager::facade() const { return d->facade; }
@@ -70,10 +66,7 @@ bool LineManager::visible() const
 
 void LineManager::setVisible(bool visible)
 {
-    if (d->visible == visible)
-        return;
-    d->visible = visible;
-    emit visibleChanged();
+    assignAndNotify(this, &LineManager::visibleChanged, d->visible, visible);
 }
 
 QPointF LineManager::p1() const
@@ -109,11 +102,8 @@ QLineF LineManager::position() const
 
 void LineManager::setPosition(const QLineF &line)
 {
-    if (d->line == line)
-        return;
-    d->line = line;
-    emit p1Changed();
-    emit p2Changed();
+    if (assignAndNotify(this, &LineManager::p1Changed, d->line, line))
+        emit p2Changed();
 }
 
 QPen LineManager::pen() const
@@ -123,10 +113,7 @@ QPen LineManager::pen() const
 
 void LineManager::setPen(const QPen &pen)
 {
-    if (d->pen == pen)
-        return;
-    d->pen = pen;
-    emit penChanged();
+    assignAndNotify(this, &LineManager::penChanged, d->pen, pen);
 }
 
 double LineManager::lineWidth() const
@@ -149,10 +136,7 @@ double LineManager::clickMargin() const
 
 void LineManager::setClickMargin(double margin)
 {
-    if (fuzzyEqual(d->clickMargin, margin))
-        return;
-    d->clickMargin = margin;
-    emit clickMarginChanged();
+    assignAndNotify(this, &LineManager::clickMarginChanged, d->clickMargin, margin, fuzzyEqual);
 }
 
 QPointF LineManager::intersectPoint() const
@@ -162,10 +146,7 @@ QPointF LineManager::intersectPoint() const
 
 void LineManager::setIntersectPoint(const QPointF &point)
 {
-    if (samePoint(d->intersectPoint, point))
-        return;
-    d->intersectPoint = point;
-    emit intersectPointChanged();
+    assignAndNotify(this, &LineManager::intersectPointChanged, d->intersectPoint, point, samePoint);
 }
 
 bool LineManager::selected() const
@@ -175,10 +156,7 @@ bool LineManager::selected() const
 
 void LineManager::setSelected(bool selected)
 {
-    if (d->selected == selected)
-        return;
-    d->selected = selected;
-    emit selectedChanged();
+    assignAndNotify(this, &LineManager::selectedChanged, d->selected, selected);
 }
 
 QUuid LineManager::uuid() const

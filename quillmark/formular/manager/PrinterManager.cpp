@@ -1,6 +1,8 @@
 #include "formular/manager/PrinterManager.h"
 
+#include "PropertyChange.h"
 #include "QuillmarkLog.h"
+#include "formular/manager/SingleInstance.h"
 
 #include <QCoreApplication>
 
@@ -11,9 +13,6 @@
 namespace Report::Formular::Manager {
 
 namespace {
-std::mutex instanceMutex;
-PrinterManager *instance = nullptr;
-
 // How long the exit waits for a printer query before abandoning it.
 constexpr int exitWaitMs = 2000;
 
@@ -49,10 +48,7 @@ struct PrinterManager::Private
 
 PrinterManager *PrinterManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new PrinterManager(parent);
-    return instance;
+    return SingleInstance<PrinterManager>::get([parent] { return new PrinterManager(parent); });
 }
 
 PrinterManager::PrinterManager(QObject *parent)
@@ -70,16 +66,12 @@ PrinterManager::~PrinterManager()
     // A running query must not make the destructor wait: let it go.
     if (d->queryRunning())
         new std::future<void>(std::move(d->query));
-    instance = nullptr;
+    SingleInstance<PrinterManager>::forget();
 }
 
 void PrinterManager::waitAtExit()
 {
-    PrinterManager *manager = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(instanceMutex);
-        manager = instance;
-    }
+    PrinterManager *manager = SingleInstance<PrinterManager>::current();
     if (!manager || manager->waitForQuery(exitWaitMs))
         return;
     qCWarning(lcQuillmark) << "Printer query still running at exit; abandoned";
@@ -151,10 +143,7 @@ int PrinterManager::dpi() const
 
 void PrinterManager::setDpi(int dpi)
 {
-    if (d->dpi == dpi)
-        return;
-    d->dpi = dpi;
-    emit dpiChanged();
+    assignAndNotify(this, &PrinterManager::dpiChanged, d->dpi, dpi);
 }
 
 QPageLayout PrinterManager::pageLayout() const
@@ -164,10 +153,7 @@ QPageLayout PrinterManager::pageLayout() const
 
 void PrinterManager::setPageLayout(const QPageLayout &pageLayout)
 {
-    if (d->pageLayout == pageLayout)
-        return;
-    d->pageLayout = pageLayout;
-    emit pageLayoutChanged();
+    assignAndNotify(this, &PrinterManager::pageLayoutChanged, d->pageLayout, pageLayout);
 }
 
 bool PrinterManager::isQuerying() const

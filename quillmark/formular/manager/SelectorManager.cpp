@@ -1,24 +1,20 @@
 #include "formular/manager/SelectorManager.h"
 
+#include "PropertyChange.h"
 #include "decorator/construction/LayoutFactory.h"
-#include "decorator/entities/FuzzyCompare.h"
 #include "decorator/entities/ControlItem.h"
+#include "decorator/entities/FuzzyCompare.h"
 #include "formular/manager/ControlManager.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
+#include "formular/manager/SingleInstance.h"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace Report::Formular::Manager {
 
 using Decorator::Entities::fuzzyEqual;
-
-namespace {
-std::mutex instanceMutex;
-SelectorManager *instance = nullptr;
-} // namespace
 
 struct SelectorManager::Private
 {
@@ -32,10 +28,7 @@ struct SelectorManager::Private
 
 SelectorManager *SelectorManager::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new SelectorManager(parent);
-    return instance;
+    return SingleInstance<SelectorManager>::get([parent] { return new SelectorManager(parent); });
 }
 
 SelectorManager::SelectorManager(QObject *parent)
@@ -48,7 +41,7 @@ SelectorManager::SelectorManager(QObject *parent)
 
 SelectorManager::~SelectorManager()
 {
-    instance = nullptr;
+    SingleInstance<SelectorManager>::forget();
 }
 
 Facade::QuillmarkFacade *SelectorManager::facade() const { return d->facade; }
@@ -63,10 +56,7 @@ bool SelectorManager::visible() const
 
 void SelectorManager::setVisible(bool visible)
 {
-    if (d->visible == visible)
-        return;
-    d->visible = visible;
-    emit visibleChanged();
+    assignAndNotify(this, &SelectorManager::visibleChanged, d->visible, visible);
 }
 
 double SelectorManager::x() const { return d->rect.x(); }
@@ -129,10 +119,7 @@ SelectorState::SelectorStat SelectorManager::selectorState() const
 
 void SelectorManager::setSelectorState(SelectorState::SelectorStat state)
 {
-    if (d->selectorState == state)
-        return;
-    d->selectorState = state;
-    emit selectorStateChanged();
+    assignAndNotify(this, &SelectorManager::selectorStateChanged, d->selectorState, state);
 }
 
 QString SelectorManager::value() const

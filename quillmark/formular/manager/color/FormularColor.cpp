@@ -1,13 +1,9 @@
 #include "formular/manager/color/FormularColor.h"
 
-#include <mutex>
+#include "PropertyChange.h"
+#include "formular/manager/SingleInstance.h"
 
 namespace Report::Formular::Manager::Color {
-
-namespace {
-std::mutex instanceMutex;
-FormularColor *instance = nullptr;
-} // namespace
 
 struct FormularColor::Private
 {
@@ -18,10 +14,7 @@ struct FormularColor::Private
 
 FormularColor *FormularColor::getInstance(QObject *parent)
 {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance)
-        instance = new FormularColor(parent);
-    return instance;
+    return SingleInstance<FormularColor>::get([parent] { return new FormularColor(parent); });
 }
 
 FormularColor::FormularColor(QObject *parent)
@@ -32,7 +25,7 @@ FormularColor::FormularColor(QObject *parent)
 
 FormularColor::~FormularColor()
 {
-    instance = nullptr;
+    SingleInstance<FormularColor>::forget();
 }
 
 QColor FormularColor::selectorBackground() const
@@ -42,10 +35,7 @@ QColor FormularColor::selectorBackground() const
 
 void FormularColor::setSelectorBackground(const QColor &color)
 {
-    if (d->selectorBackground == color)
-        return;
-    d->selectorBackground = color;
-    emit selectorBackgroundChanged();
+    assignAndNotify(this, &FormularColor::selectorBackgroundChanged, d->selectorBackground, color);
 }
 
 QColor FormularColor::lineColor() const
@@ -55,10 +45,7 @@ QColor FormularColor::lineColor() const
 
 void FormularColor::setLineColor(const QColor &color)
 {
-    if (d->lineColor == color)
-        return;
-    d->lineColor = color;
-    emit lineColorChanged();
+    assignAndNotify(this, &FormularColor::lineColorChanged, d->lineColor, color);
 }
 
 } // namespace Report::Formular::Manager::Color

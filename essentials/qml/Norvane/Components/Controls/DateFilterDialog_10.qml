@@ -14,6 +14,8 @@ Rectangle {
     property alias title: titleLabel.text
     property alias firstDate: firstDateInput.text
     property alias lastDate: lastDateInput.text
+    // A range with at least one end set can be accepted.
+    readonly property bool acceptable: !isNullDate(calendar.minDate) || !isNullDate(calendar.maxDate)
 
     signal accepted()
     signal rejected()
@@ -96,8 +98,6 @@ Rectangle {
         onReset: {
             calendar.minDate = root.nullDate
             calendar.minimumDate = new Date(1900, 1, 1, 0, 0)
-            if (root.isNullDate(calendar.maxDate))
-                acceptButton.visible = false
         }
         onEditingFinished: lastDateInput.forceActiveFocus()
     }
@@ -125,8 +125,6 @@ Rectangle {
         onReset: {
             calendar.maxDate = root.nullDate
             calendar.maximumDate = new Date(9999, 1, 1, 0, 0)
-            if (root.isNullDate(calendar.minDate))
-                acceptButton.visible = false
         }
         onEditingFinished: root.accepted()
     }
@@ -138,18 +136,15 @@ Rectangle {
         property date minDate: root.nullDate
         property date maxDate: root.nullDate
 
+        // The accept button follows the range through root.acceptable.
         function setMinDate(d) {
             minDate = d
             minimumDate = d
-            if (!root.isNullDate(d))
-                acceptButton.visible = true
         }
 
         function setMaxDate(d) {
             maxDate = d
             maximumDate = d
-            if (!root.isNullDate(d))
-                acceptButton.visible = true
         }
 
         function updateMinDate(d) {
@@ -174,7 +169,6 @@ Rectangle {
         function pick(s) {
             if (root.isNullDate(minDate)) {
                 minDate = s
-                acceptButton.visible = true
                 maxDate = root.nullDate
             } else if (root.isNullDate(maxDate)) {
                 if (s < minDate && !root.equalDate(s, minDate)) {
@@ -185,7 +179,6 @@ Rectangle {
                 }
                 minimumDate = minDate
                 maximumDate = maxDate
-                acceptButton.visible = true
             } else if (root.equalDate(s, minDate)) {
                 minDate = maxDate
                 maxDate = root.nullDate
@@ -237,7 +230,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: Global.Size.Spacing
-        visible: !root.isNullDate(calendar.minDate) || !root.isNullDate(calendar.maxDate)
+        visible: root.acceptable
         onClicked: {
             if (root.isNullDate(calendar.minDate))
                 root.firstDate = root.dateText(calendar.maxDate)

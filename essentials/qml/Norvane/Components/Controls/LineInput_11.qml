@@ -35,7 +35,15 @@ Rectangle {
     color: "Transparent"
     height: 35
 
-    onActiveFocusChanged: if (activeFocus) focusActive = true
+    // The field takes over the focus the wrapper gains, every time: the binding
+    // of its `focus` alone does not move the active focus while the wrapper's
+    // own focus change is being reported, nor once focusActive is already true.
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            focusActive = true
+            textInput.forceActiveFocus()
+        }
+    }
 
     TextField {
         id: textInput

@@ -24,15 +24,8 @@ Rectangle {
 
     onAccepted: accept()
     onRejected: reject()
-    // Handed on once the focus change that brought it here has finished; a focus
-    // change from inside that notification would be undone by it.
-    onActiveFocusChanged: if (activeFocus) Qt.callLater(_focusInput)
-
-    function _focusInput() {
-        if (!activeFocus)
-            return
-        textEdit.focusActive = true
-    }
+    // Focus on the dialog goes on to the input, which hands it to its field.
+    onActiveFocusChanged: if (activeFocus) textEdit.forceActiveFocus()
     Keys.onEscapePressed: root.rejected()
 
     Text {

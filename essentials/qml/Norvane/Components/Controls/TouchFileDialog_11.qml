@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import Qt.labs.folderlistmodel 2.1
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.2 as QZControls
+import "FileDialogPaths.js" as Paths
 
 // File and folder chooser with large touch targets. Browsing stays at or below
 // `rootFolder`; folders and files are handled as "file:" URL texts.
@@ -24,59 +25,11 @@ Popup {
     property alias showDirs: directoryModel.showDirs
     property alias showFiles: directoryModel.showFiles
 
-    // Targets of the path label's links, by link number: the label's hyperlinks
-    // carry only the number, so no folder name ever has to survive rich text.
-    property var _links: []
+    // Whether the Ok button is offered: follows every change of what it depends on.
+    readonly property bool acceptable: isTargetPathAcceptable()
 
     signal accepted()
     signal canceled()
-
-    function _isOrvex() {
-        return typeof GlobalConfig !== "undefined" && GlobalConfig !== null
-                && GlobalConfig.isOrvex === true
-    }
-
-    // Paths compare as paths: a closing "/" makes no difference.
-    function _normalized(url) {
-        var s = url === undefined || url === null ? "" : url.toString()
-        while (s.length > 0 && s.charAt(s.length - 1) === "/" && !/^file:\/\/\/?$/.test(s))
-            s = s.substring(0, s.length - 1)
-        return s
-    }
-
-    function _samePath(a, b) {
-        return _normalized(a) === _normalized(b)
-    }
-
-    function _startsWith(text, prefix, ignoreCase) {
-        if (ignoreCase)
-            return text.toLowerCase().indexOf(prefix.toLowerCase()) === 0
-        return text.indexOf(prefix) === 0
-    }
-
-    function _escapeHtml(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                   .replace(/"/g, "&quot;")
-    }
-
-    function _decoded(part) {
-        try {
-            return decodeURIComponent(part)
-        } catch (e) {
-            return part
-        }
-    }
-
-    function _headerText() {
-        return showFiles ? qsTr("SelectFile") : qsTr("SelectFolder")
-    }
-
-    function _writable(url) {
-        if (typeof fileHelper === "undefined" || fileHelper === null)
-            return true
-        var path = fileHelper.urlToLocalPath(url)
-        return path !== "" && fileHelper.pathIsWritable(path)
-    }
 
     function isTargetPathAcceptable() {
         if (rootFolderSelection.visible) {
@@ -86,10 +39,10 @@ Popup {
         }
         if (requireFileName)
             return fileIsSelected
-        if (!rootFolderAcceptable && _samePath(rootFolder, folder))
+        if (!rootFolderAcceptable && Paths.samePath(rootFolder, folder))
             return false
         // The chosen folder must take the files that will be written into it.
-        if (requireWritable && !_writable(fileUrl !== undefined ? fileUrl : folder))
+        if (requireWritable && !priv.writable(fileUrl !== undefined ? fileUrl : folder))
             return false
         return true
     }
@@ -112,25 +65,17 @@ Popup {
         return true
     }
 
-    function _driveList() {
-        if (typeof fileHelper === "undefined" || fileHelper === null)
-            return undefined
-        return fileHelper.drivesList
-    }
-
     function updateDriveList() {
         if (!rootFolderSelection.visible)
             return
-        var drives = _driveList()
+        var drives = priv.driveList()
         if (drives === undefined || drives === null || drives.length === 0) {
-            filenameField.text = qsTr("PleaseInsertDrive")
-            folderView.visible = false
+            priv.driveMissing = true
             rootFolderSelection.model = drives
-            acceptButton.visible = false
             return
         }
         if (!arraysAreEqual(drives, rootFolderSelection.model)) {
-            var previous = _selectedDrive()
+            var previous = priv.selectedDrive()
             var previousFolder = folder
             var previousUrl = fileUrl
             rootFolderSelection.model = drives
@@ -141,8 +86,8 @@ Popup {
             }
             if (found < 0) {
                 rootFolderSelection.currentIndex = 0
-                _driveChanged()
-                _folderShown()
+                priv.driveChanged()
+                priv.folderShown()
             } else {
                 // Same drive still there: stay in the folder and keep the selection.
                 // (The folder is restored through the dialog's own property, which
@@ -152,117 +97,13 @@ Popup {
                 fileUrl = previousUrl
             }
         }
-        filenameField.text = _headerText()
-        folderView.visible = true
-        acceptButton.visible = isTargetPathAcceptable()
-    }
-
-    // A drive entry is a medium's name below /media/ or, as the Linux helper
-    // lists mount points, an absolute path of its own.
-    function _driveRoot(drive) {
-        if (drive.charAt(0) === "/")
-            return "file://" + drive
-        return (Qt.platform.os === "linux" ? "file:///media/" : "file:///") + drive
-    }
-
-    // currentText still names the previous drive while an index change is signalled.
-    function _selectedDrive() {
-        var index = rootFolderSelection.currentIndex
-        return index >= 0 ? rootFolderSelection.textAt(index) : ""
-    }
-
-    function _driveChanged() {
-        if (!rootFolderSelection.visible)
-            return
-        var drive = _selectedDrive()
-        rootFolder = _driveRoot(drive)
-        folder = rootFolder
-        targetUsb = drive
-    }
-
-    // The folder shown changed (also run by the dialog itself at start).
-    function _folderShown() {
-        fileUrl = folder
-        acceptButton.visible = isTargetPathAcceptable()
-    }
-
-    function _goUp() {
-        var parentUrl = directoryModel.parentFolder.toString()
-        fileUrl = parentUrl
-        filenameField.text = showFiles ? qsTranslate("Tavora", "SelectFile")
-                                       : qsTranslate("Tavora", "SelectFolder")
-        fileIsSelected = false
-        filename = ""
-        folder = parentUrl
-    }
-
-    function _entryClicked(index, url, name, isDir) {
-        folderView.currentIndex = index
-        if (isDir) {
-            folder = url
-            filenameField.text = _headerText()
-            fileIsSelected = false
-            filename = ""
-        } else {
-            filenameField.text = name
-            filename = name
-            fileIsSelected = true
-        }
-        fileUrl = url
-        acceptButton.visible = isTargetPathAcceptable()
-    }
-
-    function _updatePathLabel() {
-        var prefix = "file:///" + (_isOrvex() ? "media/" : "")
-        var rootName = rootFolder
-        if (_startsWith(rootName, prefix, true))
-            rootName = rootName.substring(prefix.length)
-        while (rootName.length > 0 && rootName.charAt(rootName.length - 1) === "/")
-            rootName = rootName.substring(0, rootName.length - 1)
-
-        var rest = folder
-        if (_startsWith(rest, prefix + rootName, true))
-            rest = rest.substring((prefix + rootName).length)
-        else if (_startsWith(rest, prefix, true))
-            rest = rest.substring(prefix.length)
-        var parts = [rootName].concat(rest.split("/"))
-
-        var links = []
-        var link = prefix
-        var html = ""
-        for (var i = 0; i < parts.length; ++i) {
-            if (parts[i] === "")
-                continue
-            link += parts[i] + "/"
-            html += "<a href=\"" + links.length + "\">" + _escapeHtml(_decoded(parts[i])) + "</a>/"
-            links.push(link)
-        }
-        _links = links
-        folderLabel.text = "<html><style>a:link { text-decoration: none; color: none;}</style>"
-                + html + "</html>"
-    }
-
-    function _linkActivated(link) {
-        var target = _links[parseInt(link, 10)]
-        if (target === undefined)
-            return
-        var root = _normalized(rootFolder)
-        var normalizedTarget = _normalized(target)
-        if (normalizedTarget.indexOf(root) !== 0)
-            return
-        var rest = normalizedTarget.substring(root.length)
-        if (rest !== "" && rest.charAt(0) !== "/" && root.charAt(root.length - 1) !== "/")
-            return  // "file:///tmp/ab" is no folder below "file:///tmp/a"
-        folder = rest === "" ? rootFolder : root + rest
+        priv.driveMissing = false
+        priv.ownHeader = true
     }
 
     // The folder model does not report every change of the text (a closing slash,
     // a folder it refuses), so the dialog follows its own folder as well.
-    onFolderChanged: {
-        _updatePathLabel()
-        _folderShown()
-    }
-    onRootFolderChanged: _updatePathLabel()
+    onFolderChanged: priv.folderShown()
     onVisibleChanged: if (visible) updateDriveList()
 
     width: 550
@@ -273,6 +114,103 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside
     background: Rectangle {
         color: Color.Background
+    }
+
+    QtObject {
+        id: priv
+
+        // No drive to choose from: the list gives way to a request for one.
+        property bool driveMissing: false
+        // The header in the dialog's own words (after a drive list or a folder
+        // was taken) rather than the shared catalogue's (at the start, going up).
+        property bool ownHeader: false
+        // The clickable path of the folder shown: { links, html }.
+        readonly property var pathLabel: Paths.pathLinks(filePopup.rootFolder, filePopup.folder,
+                                                         "file:///" + (isOrvex() ? "media/" : ""))
+
+        function isOrvex() {
+            return typeof GlobalConfig !== "undefined" && GlobalConfig !== null
+                    && GlobalConfig.isOrvex === true
+        }
+
+        function headerText() {
+            return filePopup.showFiles ? qsTr("SelectFile") : qsTr("SelectFolder")
+        }
+
+        function sharedHeaderText() {
+            return filePopup.showFiles ? qsTranslate("Tavora", "SelectFile")
+                                       : qsTranslate("Tavora", "SelectFolder")
+        }
+
+        function writable(url) {
+            if (typeof fileHelper === "undefined" || fileHelper === null)
+                return true
+            var path = fileHelper.urlToLocalPath(url)
+            return path !== "" && fileHelper.pathIsWritable(path)
+        }
+
+        function driveList() {
+            if (typeof fileHelper === "undefined" || fileHelper === null)
+                return undefined
+            return fileHelper.drivesList
+        }
+
+        // A drive entry is a medium's name below /media/ or, as the Linux helper
+        // lists mount points, an absolute path of its own.
+        function driveRoot(drive) {
+            if (drive.charAt(0) === "/")
+                return "file://" + drive
+            return (Qt.platform.os === "linux" ? "file:///media/" : "file:///") + drive
+        }
+
+        // currentText still names the previous drive while an index change is signalled.
+        function selectedDrive() {
+            var index = rootFolderSelection.currentIndex
+            return index >= 0 ? rootFolderSelection.textAt(index) : ""
+        }
+
+        function driveChanged() {
+            if (!rootFolderSelection.visible)
+                return
+            var drive = selectedDrive()
+            filePopup.rootFolder = driveRoot(drive)
+            filePopup.folder = filePopup.rootFolder
+            filePopup.targetUsb = drive
+        }
+
+        // The folder shown changed (also run by the dialog itself at start).
+        function folderShown() {
+            filePopup.fileUrl = filePopup.folder
+        }
+
+        function goUp() {
+            var parentUrl = directoryModel.parentFolder.toString()
+            filePopup.fileUrl = parentUrl
+            ownHeader = false
+            filePopup.fileIsSelected = false
+            filePopup.filename = ""
+            filePopup.folder = parentUrl
+        }
+
+        function entryClicked(index, url, name, isDir) {
+            folderView.currentIndex = index
+            if (isDir) {
+                filePopup.folder = url
+                ownHeader = true
+                filePopup.fileIsSelected = false
+                filePopup.filename = ""
+            } else {
+                filePopup.filename = name
+                filePopup.fileIsSelected = true
+            }
+            filePopup.fileUrl = url
+        }
+
+        function linkActivated(link) {
+            var target = Paths.linkTarget(pathLabel.links, link, filePopup.rootFolder)
+            if (target !== null)
+                filePopup.folder = target
+        }
     }
 
     Connections {
@@ -291,7 +229,7 @@ Popup {
         rootFolder: filePopup.rootFolder
         showDirsFirst: true
         showOnlyReadable: true
-        onFolderChanged: filePopup._folderShown()
+        onFolderChanged: priv.folderShown()
     }
 
     contentItem: Page {
@@ -314,8 +252,11 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: filePopup.showFiles ? qsTranslate("Tavora", "SelectFile")
-                                          : qsTranslate("Tavora", "SelectFolder")
+                // The file chosen, else what to choose; a request for a drive when there is none.
+                text: priv.driveMissing ? qsTr("PleaseInsertDrive")
+                                        : filePopup.fileIsSelected ? filePopup.filename
+                                                                   : priv.ownHeader ? priv.headerText()
+                                                                                    : priv.sharedHeaderText()
             }
         }
 
@@ -330,10 +271,10 @@ Popup {
                 Layout.preferredHeight: 50
                 Layout.fillWidth: true
                 visible: (Qt.platform.os === "windows" && filePopup.rootFolder === "")
-                         || filePopup._isOrvex()
+                         || priv.isOrvex()
                 // The model is set, not bound (see the start below): updateDriveList()
                 // compares the helper's new list with the one shown to keep the chosen drive.
-                onCurrentIndexChanged: filePopup._driveChanged()
+                onCurrentIndexChanged: priv.driveChanged()
             }
 
             Rectangle {
@@ -351,7 +292,7 @@ Popup {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     visible: filePopup.folder.toLowerCase() !== filePopup.rootFolder.toLowerCase()
-                    onClicked: filePopup._goUp()
+                    onClicked: priv.goUp()
                 }
 
                 Label {
@@ -368,8 +309,9 @@ Popup {
                     clip: true
                     font.pixelSize: Size.ItemHeaderSize
                     linkColor: color
-                    onLinkActivated: filePopup._linkActivated(link)
-                    Component.onCompleted: filePopup._folderShown()
+                    text: priv.pathLabel.html
+                    onLinkActivated: priv.linkActivated(link)
+                    Component.onCompleted: priv.folderShown()
                 }
             }
 
@@ -385,6 +327,7 @@ Popup {
                     id: folderView
                     objectName: "folderView"
                     anchors.fill: parent
+                    visible: !priv.driveMissing
                     model: directoryModel
                     spacing: 5
                     clip: true
@@ -418,8 +361,8 @@ Popup {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: filePopup._entryClicked(index, model.fileURL.toString(),
-                                                               model.fileName, model.fileIsDir)
+                            onClicked: priv.entryClicked(index, model.fileURL.toString(), model.fileName,
+                                                         model.fileIsDir)
                         }
                     }
                 }
@@ -458,7 +401,7 @@ Popup {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 anchors.margins: 4
-                visible: filePopup.isTargetPathAcceptable()
+                visible: filePopup.acceptable
                 onClicked: {
                     filePopup.accepted()
                     filePopup.close()
@@ -467,11 +410,11 @@ Popup {
         }
 
         Component.onCompleted: {
-            rootFolderSelection.model = filePopup._driveList()
+            rootFolderSelection.model = priv.driveList()
             if (filePopup.rootFolder === "") {
-                if (filePopup._isOrvex()) {
-                    filePopup.targetUsb = filePopup._selectedDrive()
-                    filePopup.rootFolder = filePopup._driveRoot(filePopup.targetUsb)
+                if (priv.isOrvex()) {
+                    filePopup.targetUsb = priv.selectedDrive()
+                    filePopup.rootFolder = priv.driveRoot(filePopup.targetUsb)
                 } else if (Qt.platform.os === "windows") {
                     filePopup.rootFolder = "file:///C:/"
                 } else {
@@ -479,14 +422,14 @@ Popup {
                 }
             }
             if (filePopup.folder === "") {
-                if (filePopup._isOrvex() || Qt.platform.os === "windows")
+                if (priv.isOrvex() || Qt.platform.os === "windows")
                     filePopup.folder = filePopup.rootFolder
                 else
                     filePopup.folder = "file:///home"
             }
             filePopup.updateDriveList()
-            filePopup._driveChanged()
-            filePopup._folderShown()
+            priv.driveChanged()
+            priv.folderShown()
             folderView.forceLayout()
         }
     }

@@ -3,6 +3,10 @@
 #include "DiagramRenderer.h"
 #include "QZV/Workflow.h"
 #include "data/manager/MeasureManager.h"
+#include "presentation/plot/PdHistoryPlot.h"
+#include "presentation/plot/PrpdPlot.h"
+#include "presentation/reports/ReportBuilder.h"
+#include "presentation/viewmodels/ViewModelTypes.h"
 
 #include <QtGlobal>
 #include <QtQml>
@@ -13,6 +17,8 @@ static void registerResourceBundles()
 {
     Q_INIT_RESOURCE(sparkel_qml);
     Q_INIT_RESOURCE(sparkel_main);
+    // Faces and sensor pictures, drawn at build time; the pages show them too.
+    Q_INIT_RESOURCE(sparkel_pictures);
 }
 
 namespace {
@@ -24,6 +30,10 @@ void registerQmlTypes()
 {
     // The module exists for the pages' imports even before it holds a type.
     qmlRegisterModule("com.norvane.sparkel", 1, 0);
+    Sparkel::ViewModels::registerViewModelTypes();
+    qmlRegisterType<Sparkel::Plot::PrpdPlot>("com.norvane.sparkel", 1, 0, "PrpdPlot");
+    qmlRegisterType<Sparkel::Plot::PdHistoryPlot>("com.norvane.sparkel", 1, 0, "PpcHistoryPlot");
+    qmlRegisterType<Sparkel::Reports::ReportBuilder>("com.norvane.sparkel", 1, 0, "ReportBuilder");
 }
 
 } // namespace

@@ -1,0 +1,156 @@
+// Start of the program to the first frame of its main window, against a minimal
+// Qt Quick Controls 2 window in the same process, and step 3's load of one
+// test-object folder to the first frame that shows its values and lists.
+// Runs on the offscreen platform with the software Qt Quick back end unless the
+// environment says otherwise; the plug-in is copied into plugins/ beside it.
+
+#include "Startup.h"
+#include "TavoraEssentials.h"
+#include "support/SampleFolders.h"
+
+#include <QZV/Platform.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// Waits (at most 10 s) for the next frame of `window`; false on time-out.
+bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    timeout.start(10000);
+    window->update();
+    return loop.exec() == 0;
+}
+
+QQuickWindow *firstWindow(QQmlApplicationEngine &engine)
+{
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+}
+
+void reportSeconds(benchmark::State &state, QElapsedTimer const &clock)
+{
+    state.SetIterationTime(std::chrono::duration<double>(clock.nsecsElapsed() / 1e9).count());
+}
+
+void BM_MinimalWindowFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QQmlApplicationEngine engine;
+        engine.loadData("import QtQuick 2.7\nimport QtQuick.Controls 2.2\n"
+                        "ApplicationWindow { visible: true; width: 1400; height: 900; Label { text: \"ready\" } }");
+        QQuickWindow *window = firstWindow(engine);
+        if (!window || !waitForFrame(window)) {
+            state.SkipWithError("the minimal window showed no frame");
+            return;
+        }
+        reportSeconds(state, clock);
+    }
+}
+
+void BM_ProgramFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QQmlApplicationEngine engine;
+        Startup::EngineSetup setup = Startup::prepareEngine(engine);
+        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+        QQuickWindow *window = firstWindow(engine);
+        if (!window || !waitForFrame(window)) {
+            state.SkipWithError("the main window showed no frame");
+            return;
+        }
+        reportSeconds(state, clock);
+        setup.help.reset();
+    }
+}
+
+// The measurement data page in a window that declares what the main window gives
+// the pages; each iteration loads the folder into a fresh page.
+const char stepThreeHost[] =
+    "import QtQuick 2.7\nimport QtQuick.Controls 2.2\nimport Norvane.Components.Definitions 1.0 as D\n"
+    "ApplicationWindow {\n"
+    "  id: applicationWindow\n  property var lastFolder\n  signal closePopups()\n  signal workflowSelected()\n"
+    "  visible: true; width: 1600; height: 1000\n"
+    "  D.TavoraSettings { id: qzvSettings }\n  BusyIndicator { id: indicator; running: false }\n"
+    "  Item { id: workflowPage; signal selected(int currentIndex) }\n"
+    "  Loader { objectName: \"pageLoader\"; anchors.fill: parent;"
+    " source: \"qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Pages/Page3.qml\" }\n"
+    "}\n";
+
+void BM_StepThreeFolderToFrame(benchmark::State &state)
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.path() + QStringLiteral("/object");
+    SampleFolders::writeFolder(folder, {"tev", "hfct", "flex", "int"}, -28, 14);
+    SampleFolders::writePicture(folder + QStringLiteral("/termination.png"), QColor("#e17055"));
+
+    QQmlApplicationEngine engine;
+    Startup::EngineSetup setup = Startup::prepareEngine(engine);
+    engine.loadData(stepThreeHost);
+    QQuickWindow *window = firstWindow(engine);
+    auto *loader = window ? window->findChild<QQuickItem *>(QStringLiteral("pageLoader")) : nullptr;
+    if (!loader) {
+        state.SkipWithError("the measurement data page did not load");
+        return;
+    }
+    for (auto _ : state) {
+        loader->setProperty("active", false);
+        loader->setProperty("active", true);
+        QObject *page = loader->property("item").value<QObject *>();
+        if (!page || !waitForFrame(window)) {
+            state.SkipWithError("no page");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(page, "folderChosen", Q_ARG(QVariant, QUrl::fromLocalFile(folder)));
+        if (!page->property("dataLoaded").toBool() || !waitForFrame(window)) {
+            state.SkipWithError("the folder was not shown");
+            return;
+        }
+        reportSeconds(state, clock);
+    }
+    setup.help.reset();
+}
+
+BENCHMARK(BM_MinimalWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProgramFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StepThreeFolderToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    Startup::setApplicationIdentity();
+    QApplication app(argc, argv);
+    TavoraEssentials::init();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

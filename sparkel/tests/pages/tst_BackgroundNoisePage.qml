@@ -1,0 +1,149 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.2
+import QtTest 1.2
+import Norvane.Components.Definitions 1.0 as QZDefinitions
+
+// Step 2: the background-noise folder is chosen, loaded and shown; failures keep
+// the page as it was.
+Item {
+    id: applicationWindow
+
+    property var lastFolder: "file:///nowhere/desktop"
+
+    signal closePopups()
+    signal workflowSelected()
+
+    width: 1400
+    height: 900
+
+    QZDefinitions.TavoraSettings { id: qzvSettings }
+    BusyIndicator { id: indicator; running: false }
+    Item {
+        id: workflowPage
+        objectName: "workflowPage"
+        property int nextCalls: 0
+        signal selected(int currentIndex)
+        function next() { nextCalls++ }
+        function previous() {}
+    }
+
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+        source: "qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Pages/Page2.qml"
+        onLoaded: item.workflow = workflowPage
+    }
+
+    TestCase {
+        name: "BackgroundNoisePage"
+        when: windowShown
+
+        property var page: pageLoader.item
+
+        function named(name) {
+            return findChild(page, name)
+        }
+
+        function init() {
+            applicationWindow.lastFolder = "file:///nowhere/desktop"
+            workflowPage.nextCalls = 0
+            pageLoader.active = false
+            pageLoader.active = true
+            tryVerify(function() { return pageLoader.status === Loader.Ready })
+        }
+
+        function test_freshPageShowsOnlyTheSelectButton() {
+            verify(named("selectButton").visible)
+            compare(named("selectButton").text, "SelectBLN")
+            verify(!named("rect").visible)
+            verify(!named("measurementPathLabel").visible)
+            verify(!named("selectFolderButton").enabled)
+            verify(!named("nextStepButton").enabled)
+            compare(page.stepTitle, "BackgroundNoiseLevel")
+            compare(named("nextStepButton").text, "NextStep")
+        }
+
+        function test_loadingAFolderShowsItsSensors_data() {
+            return [
+                { tag: "tev only", sensors: ["tev"], shown: ["Tev"], primary: "Tev" },
+                { tag: "internal and lrhr", sensors: ["int", "lrhr"], shown: ["Int", "LRHR"], primary: "LRHR" },
+                { tag: "all seven", sensors: ["flex", "int", "para", "cp", "tev", "hfct", "lrhr"],
+                  shown: ["Flex", "Int", "Parabol", "CP", "Tev", "Hfct", "LRHR"], primary: "LRHR" }
+            ]
+        }
+
+        function test_loadingAFolderShowsItsSensors(data) {
+            var url = sparkelTest.folder("bnl-" + data.tag.replace(/ /g, "-"), data.sensors, -50, 3)
+            page.folderChosen(url)
+            compare(String(applicationWindow.lastFolder), String(url))
+            verify(named("rect").visible)
+            verify(!named("selectButton").visible)
+            verify(named("nextStepButton").enabled)
+            verify(named("selectFolderButton").enabled)
+            verify(named("measurementPathLabel").visible)
+            compare(named("measurementPathLabel").text, url.toString().replace("file://", ""))
+            var all = ["Flex", "Int", "Parabol", "CP", "Tev", "Hfct", "LRHR"]
+            for (var i = 0; i < all.length; ++i) {
+                var expected = data.shown.indexOf(all[i]) >= 0
+                compare(named("level" + all[i]).visible, expected, all[i])
+                compare(named("pulse" + all[i]).visible, expected, all[i])
+                compare(named("icon" + all[i]).visible, expected, all[i])
+            }
+            // The generated files hold maxLevel -50 for every sensor.
+            compare(named("level" + data.shown[0]).text.indexOf("-50"), 0)
+            compare(named("temperatureBox").text, "21.5 °C")
+            compare(named("humidityBox").text, "48 %")
+        }
+
+        function test_suffixesKeepTheirOwnKeys() {
+            page.folderChosen(sparkelTest.folder("bnl-suffixes", ["flex", "tev", "hfct"], -50, 3))
+            verify(named("levelFlex").text.indexOf("DbµV") > 0)
+            verify(named("levelTev").text.indexOf(" Db") > 0)
+            verify(named("levelHfct").text.indexOf("μV") > 0)
+            verify(named("pulseFlex").text.indexOf("ppC") > 0)
+        }
+
+        function test_fahrenheitChangesOnlyTheSuffix() {
+            page.folderChosen(sparkelTest.folder("bnl-fahrenheit", ["tev"], -50, 3))
+            qzvSettings.fahrenheit = true
+            compare(named("temperatureBox").text, "21.5 °F")
+            qzvSettings.fahrenheit = false
+            compare(named("temperatureBox").text, "21.5 °C")
+        }
+
+        function test_folderWithoutMeasureFilesKeepsTheSelectButton() {
+            var url = sparkelTest.emptyFolder("bnl-empty")
+            page.folderChosen(url)
+            verify(named("selectButton").visible)
+            verify(!named("nextStepButton").enabled)
+            // The next dialog opens inside the folder chosen last.
+            compare(String(applicationWindow.lastFolder), String(url))
+            compare(String(named("dialog").folder), String(url))
+        }
+
+        function test_unreadableReloadKeepsTheValuesButShowsTheNewPath() {
+            page.folderChosen(sparkelTest.folder("bnl-good", ["tev", "hfct"], -50, 3))
+            var broken = sparkelTest.emptyFolder("bnl-broken")
+            page.folderChosen(broken)
+            verify(named("rect").visible)
+            verify(named("levelTev").visible)
+            verify(named("nextStepButton").enabled)
+            compare(named("measurementPathLabel").text, broken.toString().replace("file://", ""))
+        }
+
+        function test_reloadWithFewerSensorsHidesTheirRows() {
+            page.folderChosen(sparkelTest.folder("bnl-many", ["tev", "hfct", "flex"], -50, 3))
+            verify(named("levelFlex").visible)
+            page.folderChosen(sparkelTest.folder("bnl-few", ["tev"], -50, 3))
+            verify(!named("levelFlex").visible)
+            verify(!named("levelHfct").visible)
+            verify(named("levelTev").visible)
+        }
+
+        function test_nextStepButtonCallsTheFrame() {
+            page.folderChosen(sparkelTest.folder("bnl-next", ["tev"], -50, 3))
+            mouseClick(named("nextStepButton"))
+            compare(workflowPage.nextCalls, 1)
+        }
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.2
+import QtTest 1.2
+import Norvane.Components.Definitions 1.0 as QZDefinitions
+
+// Step 1: every entry reaches the basic-data view model at once; the switchgear
+// type box holds the step back until its text is confirmed.
+Item {
+    id: applicationWindow
+
+    property var lastFolder: "file:///nowhere/desktop"
+
+    signal closePopups()
+    signal workflowSelected()
+
+    width: 1400
+    height: 900
+
+    QZDefinitions.TavoraSettings { id: qzvSettings }
+    BusyIndicator { id: indicator; running: false }
+    Item {
+        id: workflowPage
+        objectName: "workflowPage"
+        property int nextCalls: 0
+        signal selected(int currentIndex)
+        function next() { nextCalls++ }
+        function previous() {}
+    }
+
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+        source: "qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Pages/Page1.qml"
+        onLoaded: item.workflow = workflowPage
+    }
+
+    TestCase {
+        name: "GeneralDataPage"
+        when: windowShown
+
+        property var page: pageLoader.item
+
+        function named(name) {
+            return findChild(page, name)
+        }
+
+        function basicData() {
+            return named("combobox").target
+        }
+
+        function typeInto(name, text) {
+            var input = named(name)
+            input.forceActiveFocus()
+            input.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function init() {
+            workflowPage.nextCalls = 0
+            pageLoader.active = false
+            pageLoader.active = true
+            tryVerify(function() { return pageLoader.status === Loader.Ready })
+        }
+
+        function test_titleAndOpenStep() {
+            compare(page.stepTitle, "GeneralInformation")
+            verify(page.nextStepEnabled)
+            var next = findChild(page, "stepNextButton")
+            verify(next.enabled)
+            mouseClick(next)
+            compare(workflowPage.nextCalls, 1)
+        }
+
+        function test_inputsWriteAtOnce_data() {
+            return [
+                { tag: "name", input: "nameInput", property: "Name" },
+                { tag: "number", input: "numberInput", property: "Number" },
+                { tag: "location", input: "locationInput", property: "Location" },
+                { tag: "manufacturer", input: "manufacturerInput", property: "Manufacturer" },
+                { tag: "inspector", input: "inspectorInput", property: "Inspector" },
+                { tag: "customer", input: "customerInput", property: "Customer" }
+            ]
+        }
+
+        function test_inputsWriteAtOnce(data) {
+            typeInto(data.input, "Ab1")
+            compare(basicData()[data.property], "Ab1")
+        }
+
+        function test_voltageInput_data() {
+            return [
+                { tag: "decimal", keys: "1234.56", text: "1234.56", voltage: 1234.56 },
+                { tag: "minus refused", keys: "-1", text: "1", voltage: 1 },
+                { tag: "third decimal refused", keys: "1.234", text: "1.23", voltage: 1.23 },
+                { tag: "letters refused", keys: "a5b", text: "5", voltage: 5 }
+            ]
+        }
+
+        function test_voltageInput(data) {
+            typeInto("voltageInput", data.keys)
+            compare(named("voltageInput").text, data.text)
+            compare(basicData().Voltage, data.voltage)
+        }
+
+        function test_emptyVoltageIsNotSet() {
+            typeInto("voltageInput", "12")
+            typeInto("voltageInput", "")
+            compare(basicData().Voltage, -Number.MAX_VALUE)
+        }
+
+        function test_switchgearTypeMustBeConfirmed() {
+            var box = named("combobox")
+            box.forceActiveFocus()
+            keyClick(Qt.Key_G)
+            verify(!box.acceptEdit)
+            verify(findChild(box, "pleaseConfirm").visible)
+            verify(!page.nextStepEnabled)
+            verify(!findChild(page, "stepNextButton").enabled)
+            // Not written before it is confirmed.
+            compare(basicData().SwitchgearType, "")
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_Enter)
+            verify(box.acceptEdit)
+            verify(page.nextStepEnabled)
+            compare(basicData().SwitchgearType, "gis")
+            verify(basicData().SwitchgearTypes.indexOf("gis") >= 0)
+        }
+
+        function test_pickingAnEntryConfirmsIt() {
+            var box = named("combobox")
+            box.forceActiveFocus()
+            keyClick(Qt.Key_P)
+            keyClick(Qt.Key_Return)
+            box.editText = ""
+            keyClick(Qt.Key_Q)
+            keyClick(Qt.Key_Return)
+            compare(basicData().SwitchgearType, "q")
+            var index = box.findExact("p")
+            verify(index >= 0)
+            box.currentIndex = index
+            verify(box.acceptEdit)
+            compare(basicData().SwitchgearType, "p")
+            verify(page.nextStepEnabled)
+        }
+
+        function test_emptyTextConfirmedIsNotRemembered() {
+            var box = named("combobox")
+            var before = basicData().SwitchgearTypes.length
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Y)
+            keyClick(Qt.Key_Backspace)
+            verify(!box.acceptEdit)
+            keyClick(Qt.Key_Return)
+            verify(box.acceptEdit)
+            compare(basicData().SwitchgearType, "")
+            compare(basicData().SwitchgearTypes.length, before)
+        }
+
+        function test_installationDateFromThePicker() {
+            compare(named("installLabel").text, "InstallationDate")
+            mouseClick(named("dateButton"))
+            var popup = named("changedPopuop")
+            tryCompare(popup, "opened", true)
+            // Centred on the page.
+            compare(popup.x, Math.round((page.width - 400) / 2))
+            page.pickDate(new Date(2019, 4, 17))
+            tryCompare(popup, "visible", false)
+            var day = basicData().YearOfInstallation
+            compare(day.getFullYear(), 2019)
+            compare(day.getMonth(), 4)
+            compare(day.getDate(), 17)
+            verify(named("installLabel").text.indexOf("2019") >= 0, named("installLabel").text)
+            verify(named("installLabel").text !== "InstallationDate")
+        }
+
+        function test_commentKeepsAtMost750Characters() {
+            var area = named("recommendation")
+            var text = ""
+            for (var i = 0; i < 750; ++i)
+                text += "c"
+            area.text = text
+            compare(basicData().Comment.length, 750)
+            area.forceActiveFocus()
+            area.cursorPosition = 750
+            keyClick(Qt.Key_D)
+            compare(area.text.length, 750)
+            compare(basicData().Comment.length, 750)
+        }
+
+        function test_formIsCentred() {
+            var rect = named("rect")
+            var pane = named("pane")
+            compare(pane.x, Math.round((rect.width - pane.width) / 2))
+            compare(pane.y, Math.round((rect.height - pane.height) / 2))
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.2
+import QtTest 1.2
+import Norvane.Report.Formular.Editor.Wizards 1.0
+
+// The print wizard: printers listed, a pick selects the printer, Print prints once
+// half a second later and closes the wizard; Cancel closes it at once.
+Item {
+    id: applicationWindow
+
+    signal closePopups()
+
+    width: 1400
+    height: 900
+
+    Rectangle { id: dimmer; anchors.fill: parent; visible: false }
+    Item { id: windowBusy; property bool running: false }
+
+    PrintWizard {
+        id: wizard
+        modal: true
+    }
+
+    SignalSpy { id: closedSpy; target: wizard; signalName: "closed" }
+
+    TestCase {
+        name: "PrintWizard"
+        when: windowShown
+
+        function named(name) {
+            return findChild(wizard.contentItem, name)
+        }
+
+        function init() {
+            closedSpy.clear()
+            wizard.open()
+            tryCompare(wizard, "opened", true)
+        }
+
+        function cleanup() {
+            wizard.close()
+            tryCompare(wizard, "visible", false)
+        }
+
+        function test_geometry() {
+            compare(wizard.width, 500)
+            compare(wizard.height, 550)
+            compare(wizard.x, applicationWindow.width - 680)
+            compare(wizard.y, applicationWindow.height - 735)
+            verify(wizard.dim)
+        }
+
+        function test_printersAreListed() {
+            var list = named("printerListView")
+            compare(list.count, PrinterManager.printers.length)
+            compare(list.currentIndex, -1)
+            if (list.count > 0) {
+                var row = list.itemAtIndex(0)
+                mouseClick(row)
+                compare(list.currentIndex, 0)
+                verify(row.isCurrentItem)
+            }
+        }
+
+        function test_printPrintsOnceAndCloses() {
+            dimmer.visible = true
+            var busy = named("indicator")
+            mouseClick(named("printButton"))
+            verify(busy.running)
+            verify(named("busyLayer").visible)
+            mouseClick(named("printButton"))
+            tryCompare(wizard, "visible", false, 5000)
+            verify(!busy.running)
+            verify(!dimmer.visible)
+            compare(closedSpy.count, 1)
+        }
+
+        function test_hiddenShadeKeepsTheWindowsBinding() {
+            // The main window shows its shade while its busy indicator runs; a host
+            // that opens the wizard without the shade must not lose that link.
+            dimmer.visible = Qt.binding(function() { return windowBusy.running })
+            mouseClick(named("printButton"))
+            tryCompare(wizard, "visible", false, 5000)
+            windowBusy.running = true
+            verify(dimmer.visible)
+            windowBusy.running = false
+            verify(!dimmer.visible)
+            wizard.open()
+            tryCompare(wizard, "opened", true)
+            mouseClick(named("cancelButton"))
+            tryCompare(wizard, "visible", false)
+            windowBusy.running = true
+            verify(dimmer.visible)
+            windowBusy.running = false
+            dimmer.visible = false
+        }
+
+        function test_cancelClosesAtOnce() {
+            dimmer.visible = true
+            mouseClick(named("cancelButton"))
+            tryCompare(wizard, "visible", false)
+            verify(!dimmer.visible)
+        }
+
+        function test_closePopupsClosesOnlyTheWizard() {
+            dimmer.visible = true
+            applicationWindow.closePopups()
+            tryCompare(wizard, "visible", false)
+            verify(dimmer.visible)
+            dimmer.visible = false
+        }
+    }
+}

@@ -1,0 +1,223 @@
+import QtQuick 2.7
+import QtQuick.Controls 2.2
+import QtTest 1.2
+import Norvane.Components.Definitions 1.0 as QZDefinitions
+import com.norvane.sparkel 1.0
+
+// Step 4: the list of measure sets, the report rebuild behind the busy indicator,
+// CSV and PDF output with their failures, and the end of the workflow.
+Item {
+    id: applicationWindow
+
+    property var lastFolder: "file:///nowhere/desktop"
+
+    signal closePopups()
+    signal workflowSelected()
+
+    width: 1600
+    height: 1000
+
+    QZDefinitions.TavoraSettings { id: qzvSettings }
+    BusyIndicator { id: indicator; running: false }
+    Rectangle { id: dimmer; visible: false }
+    StackView {
+        id: stack
+        property int popCalls: 0
+        function pop(item) { popCalls++ }
+    }
+    StackView {
+        id: aboutStack
+        anchors.fill: parent
+        visible: false
+        initialItem: Item { objectName: "defaultAbout" }
+    }
+    Item {
+        id: workflowPage
+        objectName: "workflowPage"
+        property int backCalls: 0
+        signal selected(int currentIndex)
+        function next() {}
+        function previous() { backCalls++ }
+    }
+
+    // Step 3's view model, loading test objects as that page would.
+    MeasureDataViewModel { id: stepThree }
+
+    Loader {
+        id: pageLoader
+        anchors.fill: parent
+        source: "qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Pages/Page4.qml"
+        onLoaded: item.workflow = workflowPage
+    }
+
+    SignalSpy { id: pageCountSpy; target: LayoutManager; signalName: "pageCountChanged" }
+
+    TestCase {
+        name: "ResultsPage"
+        when: windowShown
+
+        property var page: pageLoader.item
+        property int folderCount: 0
+
+        function named(name) {
+            return findChild(page, name)
+        }
+
+        function addSet(sensors) {
+            stepThree.loadMeasures(sparkelTest.folder("set-" + (++folderCount), sensors, -30, 12))
+        }
+
+        function showStep() {
+            workflowPage.selected(3)
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+        }
+
+        function test_1_rebuildOnlyWhileTheStepIsShown() {
+            addSet(["tev"])
+            var list = named("list")
+            tryCompare(list, "count", 1)
+            workflowPage.selected(2)
+            verify(!page.isSelected)
+            applicationWindow.workflowSelected()
+            verify(!indicator.running)
+            showStep()
+            verify(page.isSelected)
+            verify(LayoutManager.pageCount >= 1)
+            applicationWindow.workflowSelected()
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+        }
+
+        function test_2_togglesWithinHalfASecondBuildOnce() {
+            showStep()
+            addSet(["hfct"])
+            tryCompare(named("list"), "count", 2)
+            var row = named("list").itemAtIndex(0)
+            var box = findChild(row, "checkBox")
+            var timer = named("reportTimer")
+            pageCountSpy.clear()
+            mouseClick(box)
+            verify(timer.running)
+            mouseClick(box)
+            mouseClick(box)
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+            verify(!timer.running)
+            verify(pageCountSpy.count <= 1)
+        }
+
+        function test_3_uncheckedSetLeavesTheReport() {
+            // Every set in the report first.
+            for (var i = 0; i < named("list").count; ++i) {
+                var each = findChild(named("list").itemAtIndex(i), "checkBox")
+                if (!each.checked)
+                    mouseClick(each)
+            }
+            showStep()
+            var pagesWithAll = LayoutManager.pageCount
+            var row = named("list").itemAtIndex(0)
+            var box = findChild(row, "checkBox")
+            verify(box.checked)
+            mouseClick(box)
+            verify(!box.checked)
+            tryCompare(indicator, "running", false, 5000)
+            verify(LayoutManager.pageCount < pagesWithAll, LayoutManager.pageCount + " < " + pagesWithAll)
+            mouseClick(box)
+            tryCompare(indicator, "running", false, 5000)
+            compare(LayoutManager.pageCount, pagesWithAll)
+        }
+
+        function test_4_csvHoldsTheSelectedSets() {
+            var path = sparkelTest.scratchPath("sets.csv")
+            page.csvChosen(sparkelTest.toUrl(path))
+            verify(sparkelTest.exists(path))
+            compare(page.outputMessage, "")
+            verify(sparkelTest.readText(path).length > 0)
+        }
+
+        function test_5_outputFailuresAreShownAndTheIndicatorGoesOff_data() {
+            return [
+                { tag: "csv in a missing folder", kind: "csv" },
+                { tag: "pdf in a missing folder", kind: "pdf" }
+            ]
+        }
+
+        function test_5_outputFailuresAreShownAndTheIndicatorGoesOff(data) {
+            showStep()
+            var url = sparkelTest.toUrl(sparkelTest.scratchPath("gone/deeper/out." + data.kind))
+            if (data.kind === "csv") {
+                page.csvChosen(url)
+            } else {
+                page.pdfChosen(url)
+                tryCompare(indicator, "running", false, 5000)
+            }
+            verify(page.outputMessage.length > 0)
+            verify(!indicator.running)
+            page.outputMessage = ""
+        }
+
+        function test_5b_failedPrintIsShownOnThePage() {
+            showStep()
+            if (PrinterManager.printers.length > 0)
+                skip("a printer is installed: printing would not fail")
+            var wizard = named("printWizz")
+            mouseClick(named("printButton"))
+            tryCompare(wizard, "opened", true)
+            mouseClick(findChild(wizard.contentItem, "printButton"))
+            tryCompare(wizard, "visible", false, 5000)
+            verify(page.outputMessage.length > 0)
+            verify(named("messageBar").visible)
+            mouseClick(named("closeMessage"))
+            compare(page.outputMessage, "")
+        }
+
+        function test_6_pdfOfTheReport() {
+            showStep()
+            var path = sparkelTest.scratchPath("report.pdf")
+            page.pdfChosen(sparkelTest.toUrl(path))
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+            compare(page.outputMessage, "")
+            var info = sparkelTest.run("pdfinfo", [path])
+            verify(info.indexOf("Pages:") >= 0, info)
+        }
+
+        function test_7_rowClickSelectsTheSetAndGoesBack() {
+            var list = named("list")
+            var row = list.itemAtIndex(list.count - 1)
+            var before = workflowPage.backCalls
+            mouseClick(findChild(row, "typeLable"))
+            compare(list.currentIndex, list.count - 1)
+            compare(workflowPage.backCalls, before + 1)
+        }
+
+        function test_8_removeRebuildsTheReport() {
+            showStep()
+            var list = named("list")
+            var count = list.count
+            mouseClick(findChild(list.itemAtIndex(0), "removeButton"))
+            tryCompare(list, "count", count - 1)
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+        }
+
+        function test_9_cancelKeepsTheWorkflowAndConfirmEndsIt() {
+            var popup = named("confirmPopup")
+            mouseClick(named("nextStepButton"))
+            tryCompare(popup, "opened", true)
+            popup.cancel()
+            tryCompare(popup, "visible", false)
+            compare(stack.popCalls, 0)
+            aboutStack.push(Qt.createQmlObject("import QtQuick 2.7; Item { objectName: 'deviceAbout' }", aboutStack))
+            compare(aboutStack.depth, 2)
+            mouseClick(named("nextStepButton"))
+            tryCompare(popup, "opened", true)
+            popup.accepted()
+            tryCompare(popup, "visible", false)
+            compare(stack.popCalls, 1)
+            // The about area is back to the program's own page.
+            compare(aboutStack.depth, 1)
+        }
+    }
+}

@@ -63,6 +63,7 @@ private slots:
     void newLayoutReplacesTheDocument();
     void readLayout_data();
     void readLayout();
+    void readLayoutStartsTheFormAfresh();
     void addPageInsertsAfterTheCurrentPage();
     void addPageKeepsTheDataSourceInsideItsList();
     void removePage_data();
@@ -185,6 +186,48 @@ void tst_LayoutManager::readLayout()
     QVERIFY(readingSpy.count() >= 2);
     QCOMPARE(m_manager->layout()->name(), name);
     QCOMPARE(m_manager->pageCount(), pages);
+}
+
+// Opening a stored form after editing another: the editor must land on the new
+// document's first page with nothing selected, and further edits must go to it,
+// not to the document held before.
+void tst_LayoutManager::readLayoutStartsTheFormAfresh()
+{
+    const auto previous = FormFixture::read(FormFixture::layoutText({QString(), QString(), QString()}));
+    m_manager->setLayout(previous);
+    m_manager->setCurrentIndex(3);
+    m_manager->factory()->setLayout(previous);
+    m_fe->setMode(ModeState::TEXTAREA);
+
+    const QString path = m_dir.filePath(QStringLiteral("reopen.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(FormFixture::layoutText({QString(), QString()}).toUtf8());
+    }
+    QSignalSpy layoutSpy(m_manager, &LayoutManager::layoutChanged);
+    QSignalSpy countSpy(m_manager, &LayoutManager::pageCountChanged);
+    QSignalSpy indexSpy(m_manager, &LayoutManager::currentIndexChanged);
+    QSignalSpy removed(SelectorManager::getInstance(), &SelectorManager::removeComponent);
+
+    m_manager->readLayout(path);
+
+    const auto opened = m_manager->layout();
+    QVERIFY(opened != previous);
+    QCOMPARE(m_manager->currentIndex(), 1);
+    QCOMPARE(m_manager->pageCount(), 2);
+    QCOMPARE(m_fe->mode(), ModeState::UNKOWN);
+    QVERIFY(layoutSpy.count() >= 1);
+    QVERIFY(countSpy.count() >= 1);
+    QVERIFY(indexSpy.count() >= 1);
+    QVERIFY(removed.count() >= 1);
+    QVERIFY(!SelectorManager::getInstance()->visible());
+
+    // An added page goes into the opened document; the old one stays as it was.
+    QVERIFY(m_manager->addPage());
+    QCOMPARE(opened->details().size(), std::size_t(3));
+    QCOMPARE(previous->details().size(), std::size_t(3));
+    QCOMPARE(m_manager->pageCount(), 3);
 }
 
 void tst_LayoutManager::addPageInsertsAfterTheCurrentPage()

@@ -1,0 +1,252 @@
+#include "LayoutSettingsModel.h"
+
+#include "PlatformLog.h"
+#include "decorator/construction/LayoutWriter.h"
+#include "decorator/entities/LayoutNode.h"
+#include "formular/manager/LayoutManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace QZV {
+namespace Platform {
+
+using Report::Decorator::Entities::LayoutNode;
+using Report::Formular::Manager::LayoutManager;
+
+namespace {
+
+const QString fileSuffix = QStringLiteral(".xml");
+
+// The canonical text of a uuid, or "" for anything else (paths, names, "..").
+QString canonicalUuid(const QString &text)
+{
+    const QUuid uuid(text.trimmed());
+    return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces);
+}
+
+struct StoredForm
+{
+    QString name;
+    bool complete = false;
+};
+
+// Reads the form's name and whether the file is a whole, well-formed layout.
+StoredForm inspect(const QString &path)
+{
+    StoredForm form;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return form;
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("Quenlo"))
+        return form;
+    form.name = xml.attributes().value(QStringLiteral("name")).toString();
+    while (!xml.atEnd())
+        xml.readNext();
+    form.complete = !xml.hasError();
+    return form;
+}
+
+} // namespace
+
+struct LayoutSettingsModel::Private
+{
+    QString folder;
+    QString uuid;
+    QString name;
+    bool isNew = true;
+    QString message;
+    QVariantList layouts;
+    // The document this model put into the engine; saving stores only it.
+    std::weak_ptr<LayoutNode> opened;
+};
+
+LayoutSettingsModel::LayoutSettingsModel(const QString &folder, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    d->folder = folder.isEmpty()
+                    ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("layouts"))
+                    : folder;
+    d->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    refresh();
+}
+
+LayoutSettingsModel::~LayoutSettingsModel() = default;
+
+QString LayoutSettingsModel::uuid() const { return d->uuid; }
+QString LayoutSettingsModel::name() const { return d->name; }
+bool LayoutSettingsModel::isNew() const { return d->isNew; }
+QString LayoutSettingsModel::message() const { return d->message; }
+QString LayoutSettingsModel::folder() const { return d->folder; }
+QVariantList LayoutSettingsModel::layouts() const { return d->layouts; }
+
+void LayoutSettingsModel::setName(const QString &name)
+{
+    if (d->name == name)
+        return;
+    d->name = name;
+    emit nameChanged();
+}
+
+QString LayoutSettingsModel::filePath(const QString &uuid) const
+{
+    const QString canonical = canonicalUuid(uuid);
+    return canonical.isEmpty() ? QString() : QDir(d->folder).filePath(canonical + fileSuffix);
+}
+
+void LayoutSettingsModel::setMessage(const QString &key)
+{
+    if (d->message == key)
+        return;
+    d->message = key;
+    emit messageChanged();
+}
+
+void LayoutSettingsModel::setCurrent(const QString &uuid, const QString &name, bool isNew)
+{
+    if (d->uuid != uuid) {
+        d->uuid = uuid;
+        emit uuidChanged();
+    }
+    setName(name);
+    if (d->isNew != isNew) {
+        d->isNew = isNew;
+        emit isNewChanged();
+    }
+}
+
+void LayoutSettingsModel::refresh()
+{
+    struct Entry
+    {
+        QString uuid;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    const QDir dir(d->folder);
+    const auto files = dir.entryInfoList({QStringLiteral("*") + fileSuffix}, QDir::Files | QDir::Readable);
+    for (const QFileInfo &info : files) {
+        const QString uuid = canonicalUuid(info.completeBaseName());
+        // Only files the store itself names ("<uuid>.xml").
+        if (uuid.isEmpty() || uuid + fileSuffix != info.fileName())
+            continue;
+        entries.push_back({uuid, inspect(info.filePath()).name});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int byName = QString::localeAwareCompare(a.name, b.name);
+        return byName != 0 ? byName < 0 : a.uuid < b.uuid;
+    });
+    QVariantList list;
+    for (const Entry &entry : entries)
+        list.append(QVariantMap{{QStringLiteral("uuid"), entry.uuid}, {QStringLiteral("name"), entry.name}});
+    if (list != d->layouts) {
+        d->layouts = list;
+        emit layoutsChanged();
+    }
+}
+
+void LayoutSettingsModel::newLayout()
+{
+    auto *manager = LayoutManager::getInstance();
+    manager->newLayout();
+    d->opened = manager->layout();
+    setMessage(QString());
+    setCurrent(QUuid::createUuid().toString(QUuid::WithoutBraces), QString(), true);
+}
+
+bool LayoutSettingsModel::openLayout(const QString &uuid)
+{
+    const QString path = filePath(uuid);
+    auto *manager = LayoutManager::getInstance();
+    if (path.isEmpty()) {
+        // No stored form can be meant: start a new one rather than edit a stale one.
+        newLayout();
+        setMessage(QStringLiteral("LayoutNotFound"));
+        return false;
+    }
+    const StoredForm stored = inspect(path);
+    manager->readLayout(path);
+    d->opened = manager->layout();
+    // The name the engine read (a damaged file keeps what was read of it).
+    const auto layout = manager->layout();
+    const QString name = stored.complete && layout ? layout->name() : stored.name;
+    setCurrent(canonicalUuid(uuid), name, false);
+    if (!QFileInfo::exists(path)) {
+        setMessage(QStringLiteral("LayoutNotFound"));
+        return false;
+    }
+    if (!stored.complete) {
+        qCWarning(lcPlatform) << "The stored form" << path << "is damaged";
+        setMessage(QStringLiteral("LayoutDamaged"));
+        return false;
+    }
+    setMessage(QString());
+    return true;
+}
+
+bool LayoutSettingsModel::saveLayout(const QString &uuid)
+{
+    const QString path = filePath(uuid);
+    auto *manager = LayoutManager::getInstance();
+    const auto opened = d->opened.lock();
+    // The engine is shared with the report preview: store only the form opened
+    // here, never whatever another screen left in the engine.
+    if (path.isEmpty() || canonicalUuid(uuid) != d->uuid || !opened || manager->layout() != opened) {
+        qCWarning(lcPlatform) << "Not saving the form" << uuid << ": the editor no longer holds it";
+        setMessage(QStringLiteral("LayoutNotHeld"));
+        return false;
+    }
+    if (!QDir().mkpath(d->folder)) {
+        setMessage(QStringLiteral("LayoutStoreNotWritable"));
+        return false;
+    }
+    opened->setName(d->name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcPlatform) << "Cannot write" << path << file.errorString();
+        setMessage(QStringLiteral("LayoutStoreNotWritable"));
+        return false;
+    }
+    const QByteArray bytes = Report::Decorator::Construction::LayoutWriter::toBytes(opened);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qCWarning(lcPlatform) << "Cannot write" << path << file.errorString();
+        setMessage(QStringLiteral("LayoutStoreNotWritable"));
+        return false;
+    }
+    if (d->isNew) {
+        d->isNew = false;
+        emit isNewChanged();
+    }
+    setMessage(QString());
+    refresh();
+    return true;
+}
+
+bool LayoutSettingsModel::deleteLayout(const QString &uuid)
+{
+    const QString path = filePath(uuid);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        setMessage(QStringLiteral("LayoutNotFound"));
+        refresh();
+        return false;
+    }
+    if (!QFile::remove(path)) {
+        setMessage(QStringLiteral("LayoutNotDeleted"));
+        return false;
+    }
+    setMessage(QString());
+    refresh();
+    return true;
+}
+
+} // namespace Platform
+} // namespace QZV

@@ -1,0 +1,320 @@
+// The host's store of report forms: one file per form named by its uuid, the
+// form engine as the source of what is saved, and no user text in any path.
+#include "LayoutSettingsModel.h"
+
+#include "decorator/construction/LayoutWriter.h"
+#include "decorator/entities/LayoutNode.h"
+#include "formular/manager/LayoutManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using QZV::Platform::LayoutSettingsModel;
+using Report::Formular::Manager::LayoutManager;
+
+namespace {
+
+QByteArray engineBytes()
+{
+    return Report::Decorator::Construction::LayoutWriter::toBytes(LayoutManager::getInstance()->layout());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList names(const LayoutSettingsModel &model)
+{
+    QStringList result;
+    for (const QVariant &entry : model.layouts())
+        result << entry.toMap().value(QStringLiteral("name")).toString();
+    return result;
+}
+
+} // namespace
+
+class tst_LayoutSettingsModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void saveAndReopenGiveTheSameLayout();
+    void listIsSortedByName();
+    void deleteRemovesTheStoredForm();
+    void nameChangedForEveryChange();
+    void hostileNamesNeverReachAPath_data();
+    void hostileNamesNeverReachAPath();
+    void hostileUuidsAreRefused_data();
+    void hostileUuidsAreRefused();
+    void saveRefusedWhileTheEngineHoldsAnotherForm();
+    void unwritableStoreKeepsTheOldFile_data();
+    void unwritableStoreKeepsTheOldFile();
+    void brokenStoredForms_data();
+    void brokenStoredForms();
+
+private:
+    QTemporaryDir m_work;
+};
+
+void tst_LayoutSettingsModel::initTestCase()
+{
+    // The form reader leaves scratch files in the working directory.
+    QVERIFY(m_work.isValid());
+    QVERIFY(QDir::setCurrent(m_work.path()));
+}
+
+void tst_LayoutSettingsModel::saveAndReopenGiveTheSameLayout()
+{
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    model.newLayout();
+    QVERIFY(model.isNew());
+    const QString uuid = model.uuid();
+    model.setName(QStringLiteral("Cable test report"));
+    QVERIFY(LayoutManager::getInstance()->addPage());
+
+    QVERIFY(model.saveLayout(uuid));
+    QVERIFY(model.message().isEmpty());
+    QVERIFY(!model.isNew());
+    const QString path = model.filePath(uuid);
+    QCOMPARE(QDir(store.path()).entryList(QDir::Files), QStringList{uuid + QStringLiteral(".xml")});
+    const QByteArray stored = fileBytes(path);
+    QCOMPARE(stored, engineBytes());
+
+    // Another form in between, then the stored one again.
+    model.newLayout();
+    QVERIFY(model.uuid() != uuid);
+    QCOMPARE(model.name(), QString());
+    QVERIFY(model.openLayout(uuid));
+    QCOMPARE(model.uuid(), uuid);
+    QCOMPARE(model.name(), QStringLiteral("Cable test report"));
+    QVERIFY(!model.isNew());
+    QCOMPARE(LayoutManager::getInstance()->pageCount(), 2);
+    QCOMPARE(engineBytes(), stored);
+    QCOMPARE(names(model), QStringList{QStringLiteral("Cable test report")});
+
+    // Saving the reopened form writes the same bytes again.
+    QVERIFY(model.saveLayout(uuid));
+    QCOMPARE(fileBytes(path), stored);
+}
+
+void tst_LayoutSettingsModel::listIsSortedByName()
+{
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    for (const QString &name : {QStringLiteral("Switchgear"), QStringLiteral("Cable"), QStringLiteral("Joint")}) {
+        model.newLayout();
+        model.setName(name);
+        QVERIFY(model.saveLayout(model.uuid()));
+    }
+    // A foreign file in the store folder is not a stored form.
+    QVERIFY(writeFile(QDir(store.path()).filePath(QStringLiteral("notes.xml")), "<Quenlo name=\"Foreign\"/>"));
+    model.refresh();
+    QCOMPARE(names(model), (QStringList{QStringLiteral("Cable"), QStringLiteral("Joint"), QStringLiteral("Switchgear")}));
+}
+
+void tst_LayoutSettingsModel::deleteRemovesTheStoredForm()
+{
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    model.newLayout();
+    model.setName(QStringLiteral("Kept"));
+    QVERIFY(model.saveLayout(model.uuid()));
+    const QString kept = model.uuid();
+    model.newLayout();
+    model.setName(QStringLiteral("Gone"));
+    QVERIFY(model.saveLayout(model.uuid()));
+    const QString gone = model.uuid();
+    QSignalSpy listed(&model, &LayoutSettingsModel::layoutsChanged);
+
+    QVERIFY(model.deleteLayout(gone));
+    QVERIFY(!QFile::exists(model.filePath(gone)));
+    QVERIFY(QFile::exists(model.filePath(kept)));
+    QCOMPARE(names(model), QStringList{QStringLiteral("Kept")});
+    QCOMPARE(listed.count(), 1);
+
+    // Deleting it again is reported, and changes nothing.
+    QVERIFY(!model.deleteLayout(gone));
+    QCOMPARE(model.message(), QStringLiteral("LayoutNotFound"));
+    QVERIFY(QFile::exists(model.filePath(kept)));
+}
+
+void tst_LayoutSettingsModel::nameChangedForEveryChange()
+{
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    model.newLayout();
+    QSignalSpy changed(&model, &LayoutSettingsModel::nameChanged);
+    for (const QString &text : {QStringLiteral("R"), QStringLiteral("Re"), QStringLiteral("Re"), QStringLiteral(" Re "), QString()})
+        model.setName(text);
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(model.name(), QString());
+}
+
+void tst_LayoutSettingsModel::hostileNamesNeverReachAPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folders") << QStringLiteral("../../outside");
+    QTest::newRow("absolute path") << QStringLiteral("/tmp/evil");
+    QTest::newRow("xml markup") << QStringLiteral("<a name=\"x\">&amp;</a>");
+    QTest::newRow("nul and newline") << QStringLiteral("a\nb") + QChar(0x1) + QStringLiteral("c");
+    QTest::newRow("long") << QString(5000, QLatin1Char('x'));
+}
+
+void tst_LayoutSettingsModel::hostileNamesNeverReachAPath()
+{
+    QFETCH(QString, name);
+    QTemporaryDir root;
+    const QString storePath = QDir(root.path()).filePath(QStringLiteral("store"));
+    LayoutSettingsModel model(storePath);
+    model.newLayout();
+    model.setName(name);
+    QVERIFY(model.saveLayout(model.uuid()));
+    QCOMPARE(QDir(storePath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{model.uuid() + QStringLiteral(".xml")});
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("store")});
+    // The name comes back as the layout holds it (XML may not carry control characters).
+    const QString uuid = model.uuid();
+    model.newLayout();
+    QVERIFY(model.openLayout(uuid));
+    QCOMPARE(model.name().size() > 0, true);
+}
+
+void tst_LayoutSettingsModel::hostileUuidsAreRefused_data()
+{
+    QTest::addColumn<QString>("uuid");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("parent folder") << QStringLiteral("../x");
+    QTest::newRow("absolute path") << QStringLiteral("/etc/passwd");
+    QTest::newRow("uuid with path") << QStringLiteral("../{11111111-2222-3333-4444-555555555555}");
+    QTest::newRow("not a uuid") << QStringLiteral("report");
+}
+
+void tst_LayoutSettingsModel::hostileUuidsAreRefused()
+{
+    QFETCH(QString, uuid);
+    QTemporaryDir root;
+    const QString storePath = QDir(root.path()).filePath(QStringLiteral("store"));
+    LayoutSettingsModel model(storePath);
+    model.newLayout();
+    model.setName(QStringLiteral("Form"));
+    QCOMPARE(model.filePath(uuid), QString());
+    QVERIFY(!model.saveLayout(uuid));
+    QVERIFY(!model.deleteLayout(uuid));
+    QVERIFY(!model.openLayout(uuid));
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_LayoutSettingsModel::saveRefusedWhileTheEngineHoldsAnotherForm()
+{
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    model.newLayout();
+    model.setName(QStringLiteral("Original"));
+    const QString uuid = model.uuid();
+    QVERIFY(model.saveLayout(uuid));
+    const QByteArray stored = fileBytes(model.filePath(uuid));
+
+    // Another screen (the report preview) puts its own form into the engine.
+    LayoutManager::getInstance()->newLayout();
+    QVERIFY(LayoutManager::getInstance()->addPage());
+    QVERIFY(!model.saveLayout(uuid));
+    QCOMPARE(model.message(), QStringLiteral("LayoutNotHeld"));
+    QCOMPARE(fileBytes(model.filePath(uuid)), stored);
+
+    // A uuid other than the one opened is refused too.
+    model.newLayout();
+    QVERIFY(!model.saveLayout(uuid));
+    QCOMPARE(fileBytes(model.filePath(uuid)), stored);
+}
+
+void tst_LayoutSettingsModel::unwritableStoreKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("read-only folder") << false;
+    QTest::newRow("store path is a file") << true;
+}
+
+void tst_LayoutSettingsModel::unwritableStoreKeepsTheOldFile()
+{
+    QFETCH(bool, folderIsAFile);
+    QTemporaryDir root;
+    const QString storePath = QDir(root.path()).filePath(QStringLiteral("store"));
+    LayoutSettingsModel model(storePath);
+    model.newLayout();
+    model.setName(QStringLiteral("First"));
+    const QString uuid = model.uuid();
+    QByteArray stored;
+    if (folderIsAFile) {
+        QVERIFY(writeFile(storePath, "not a folder"));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        QVERIFY(model.saveLayout(uuid));
+        stored = fileBytes(model.filePath(uuid));
+        QVERIFY(QFile::setPermissions(storePath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    model.setName(QStringLiteral("Second"));
+    QVERIFY(!model.saveLayout(uuid));
+    QCOMPARE(model.message(), QStringLiteral("LayoutStoreNotWritable"));
+    if (!folderIsAFile) {
+        QCOMPARE(fileBytes(model.filePath(uuid)), stored);
+        QFile::setPermissions(storePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    } else {
+        QCOMPARE(fileBytes(storePath), QByteArray("not a folder"));
+    }
+}
+
+void tst_LayoutSettingsModel::brokenStoredForms_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("missing file") << QByteArray() << false << "LayoutNotFound" << 1;
+    QTest::newRow("not a layout") << QByteArray("<html/>") << true << "LayoutDamaged" << 1;
+    QTest::newRow("truncated layout")
+        << QByteArray("<Quenlo version=\"1.0.0\" name=\"Cut\" type=\"report\"><pages><page datasource=\"p1\">")
+        << true << "LayoutDamaged" << -1;
+}
+
+void tst_LayoutSettingsModel::brokenStoredForms()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    QFETCH(QString, message);
+    QFETCH(int, pages);
+
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    const QString uuid = QStringLiteral("11111111-2222-3333-4444-555555555555");
+    if (present)
+        QVERIFY(writeFile(model.filePath(uuid), content));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!model.openLayout(uuid));
+    QCOMPARE(model.message(), message);
+    QVERIFY(LayoutManager::getInstance()->layout());
+    if (pages > 0)
+        QCOMPARE(LayoutManager::getInstance()->pageCount(), pages);
+    if (present)
+        QCOMPARE(fileBytes(model.filePath(uuid)), content);
+}
+
+QTEST_MAIN(tst_LayoutSettingsModel)
+
+#include "tst_LayoutSettingsModel.moc"

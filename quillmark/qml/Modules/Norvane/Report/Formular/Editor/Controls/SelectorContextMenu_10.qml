@@ -1,0 +1,116 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Controls.Universal 2.1
+import QtQuick.Controls.Material 2.1
+import Norvane.Components.Definitions 1.0 as QZVDefinitions
+import Norvane.Components.Controls 1.0 as QZVLabsControls
+import Norvane.Report.Decorator.QMLEnums 1.0
+
+// Right-click menu of the older selection frame: the element to create in the
+// frame's place. A choice is reported at once; 250 ms later the frame is asked
+// to remove itself.
+Menu {
+    id: selectorContext
+
+    signal destroySelector()
+    signal createElement(var element)
+
+    objectName: "selectorContext"
+    width: 200
+    height: 350
+    contentWidth: width
+    contentHeight: height
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        anchors.fill: parent
+        color: QZVDefinitions.Color.DarkGray
+    }
+
+    function choose(element) {
+        selectorContext.close()
+        dimmer.visible = false
+        selectorContext.createElement(element)
+        destroyTimer.start()
+    }
+
+    Connections {
+        target: typeof formular !== "undefined" ? formular : null
+        function onCloseContextMenu() {
+            selectorContext.close()
+            dimmer.visible = false
+        }
+    }
+
+    Timer {
+        id: destroyTimer
+        objectName: "destroyTimer"
+        interval: 250
+        repeat: false
+        running: false
+        onTriggered: selectorContext.destroySelector()
+    }
+
+    contentItem: Item {
+        Label {
+            id: title
+            objectName: "title"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 35
+            text: qsTranslate("FormularEditor", "SelectorContext")
+            font.pixelSize: QZVDefinitions.Size.ItemHeaderSize
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: QZVDefinitions.Color.IconLight
+        }
+
+        Rectangle {
+            anchors.top: title.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            height: 1
+            color: QZVDefinitions.Color.IconLight
+        }
+
+        Column {
+            objectName: "entries"
+            anchors.fill: parent
+            anchors.topMargin: 50
+            spacing: 0
+
+            QZVLabsControls.MenuItem {
+                id: textArea
+                objectName: "textArea"
+                text: qsTranslate("FormularEditor", "TextArea")
+                onTriggered: selectorContext.choose(ItemType.TEXT)
+            }
+
+            QZVLabsControls.MenuItem {
+                id: field
+                objectName: "field"
+                text: qsTranslate("FormularEditor", "Field")
+                onTriggered: selectorContext.choose(ItemType.FIELD)
+            }
+
+            QZVLabsControls.MenuItem {
+                id: image
+                objectName: "image"
+                text: qsTranslate("FormularEditor", "Image")
+                onTriggered: selectorContext.choose(ItemType.IMAGE)
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 4
+                anchors.rightMargin: 4
+                height: 1
+                color: QZVDefinitions.Color.IconLight
+            }
+        }
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtTest 1.2
+import Norvane.Report.Formular.QMLEnums 1.0
+import Norvane.Report.Decorator.QMLEnums 1.0
+import Norvane.Report.Formular.Editor.Pages 1.0
+
+// The image body and the line editor inside the designer page, on the real
+// engine; results read from the written layout ("outputFile.xml").
+TestCase {
+    id: testCase
+    name: "FormularImageAndLine"
+    width: 1280
+    height: 1000
+    visible: true
+    when: windowShown
+
+    Item {
+        id: applicationWindow
+        signal closePopups()
+        width: testCase.width
+        height: testCase.height
+    }
+    QtObject { id: qzvSettings; property bool showButtonText: true }
+    StackView { id: layoutStackView; anchors.fill: parent; initialItem: Item {} }
+    Rectangle { id: dimmer; visible: false }
+
+    Component { id: designComponent; FormularDesign {} }
+
+    property var page: null
+    property var canvas: null
+    property real dpm: 0
+
+    function find(name, root) {
+        var item = findChild(root === undefined ? page : root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function written(tag) {
+        FEManager.xml()
+        var xml = testFiles.read("outputFile.xml")
+        var re = new RegExp("<" + tag + "\\s([^>]*?)/?>([^<]*)", "g")
+        var result = []
+        var m
+        while ((m = re.exec(xml)) !== null) {
+            var attributes = { value: m[2] }
+            var ar = /(\w+)="([^"]*)"/g
+            var a
+            while ((a = ar.exec(m[1])) !== null)
+                attributes[a[1]] = a[2]
+            result.push(attributes)
+        }
+        return result
+    }
+
+    function drag(x1, y1, x2, y2) {
+        mousePress(canvas, x1 * dpm, y1 * dpm)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(canvas, (x1 + (x2 - x1) * step / 5) * dpm, (y1 + (y2 - y1) * step / 5) * dpm)
+        mouseRelease(canvas, x2 * dpm, y2 * dpm)
+    }
+
+    function initTestCase() {
+        tryVerify(function() { return FEManager.dotsPerMilimeter > 0 }, 5000)
+        dpm = FEManager.dotsPerMilimeter
+    }
+
+    function init() {
+        FEManager.formularState = FormularState.DESIGN
+        LayoutManager.area = AreaState.PAGE
+        LayoutManager.newLayout()
+        page = layoutStackView.push(designComponent, {}, StackView.Immediate)
+        waitForRendering(page)
+        canvas = find("formularHandler")
+    }
+
+    function cleanup() {
+        SelectorManager.defaultReset()
+        LineManager.defaultReset()
+        FEManager.mode = ModeState.SELECTOR
+        layoutStackView.pop(null, StackView.Immediate)
+    }
+
+    function test_pictureIsStoredAndABadFileKeepsIt() {
+        FEManager.mode = ModeState.IMAGEFIELD
+        ControlManager.currentType = ItemType.IMAGE
+        drag(30, 40, 80, 60)
+        var body = find("image", find("formularSelector"))
+        body.fileDialogAccepted("file://" + testImagePath)
+        var images = written("image")
+        compare(images.length, 1)
+        var stored = images[0].value
+        verify(stored.length > 0, "the picture is stored as the control's value")
+        verify(!find("imageFailure", body).visible)
+
+        // A file that is no picture: the picture stays, the user is told.
+        ignoreWarning(/Could not load Image/)
+        body.fileDialogAccepted("file://" + testImagePath + ".missing")
+        compare(written("image")[0].value, stored)
+        verify(find("imageFailure", body).visible)
+
+        // An accepted dialog without a file changes nothing.
+        body.fileDialogAccepted("")
+        compare(written("image")[0].value, stored)
+    }
+
+    function test_lineDrawnFollowsTheHandlesAndWidth() {
+        FEManager.mode = ModeState.PAINT
+        drag(30, 100, 130, 100)
+        verify(LineManager.visible)
+        var p1 = find("p1Ruler")
+        fuzzyCompare(p1.x + p1.width / 2, LineManager.p1.x, 1e-6)
+        var lines = written("line")
+        compare(lines.length, 1)
+        fuzzyCompare(Number(lines[0].toX) - Number(lines[0].fromX), 100, 1.01)
+        LineManager.lineWidth = 2.5
+        compare(Number(written("line")[0].lineWidth), 2.5)
+    }
+
+    function test_lineHandleBounds_data() {
+        return [
+            { tag: "left of the page", handle: "p1Ruler", dx: -200, dy: 0, keepX: true },
+            { tag: "along the page", handle: "p2Ruler", dx: 20, dy: 0, keepX: false }
+        ]
+    }
+
+    function test_lineHandleBounds(data) {
+        FEManager.mode = ModeState.PAINT
+        drag(10, 100, 60, 100)
+        var ruler = find(data.handle)
+        var point = data.handle === "p1Ruler" ? "p1" : "p2"
+        var before = LineManager[point].x
+        var start = ruler.mapToItem(page, ruler.width / 2, ruler.height / 2)
+        mousePress(page, start.x, start.y)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(page, start.x + data.dx * dpm * step / 5, start.y)
+        mouseRelease(page, start.x + data.dx * dpm, start.y)
+        verify(LineManager[point].x >= 0)
+        if (data.keepX)
+            verify(LineManager[point].x <= before + 1, LineManager[point].x)
+        else
+            verify(LineManager[point].x > before + 5 * dpm, LineManager[point].x)
+    }
+}

@@ -1,8 +1,11 @@
 #include "QZV/Platform.h"
 
+#include "DataSourceManager.h"
 #include "DeviceListModel.h"
 #include "DevicePluginLoader.h"
+#include "LayoutSettingsModel.h"
 #include "PlatformLog.h"
+#include "TavoraLib.h"
 #include "QZV/Step.h"
 #include "QZV/Workflow.h"
 #include "formular/facade/QuillmarkFacade.h"
@@ -42,6 +45,7 @@ struct Platform::Private
     std::shared_ptr<Report::Formular::Facade::QuillmarkFacade> facade;
     std::unique_ptr<DeviceListModel> devices = std::make_unique<DeviceListModel>();
     std::unique_ptr<FileSystemHelper> fileHelper;
+    std::unique_ptr<DataSourceManager> dataSources = std::make_unique<DataSourceManager>();
 };
 
 Platform::Platform()
@@ -99,7 +103,13 @@ std::shared_ptr<Platform> Platform::Initialize(QQmlEngine &engine)
     platform->d->fileHelper = std::make_unique<FileSystemHelper>(nullptr);
     platform->d->fileHelper->startNotifier();
     context->setContextProperty(QStringLiteral("fileHelper"), platform->d->fileHelper.get());
+    context->setContextProperty(QStringLiteral("dataSourceManager"), platform->d->dataSources.get());
     qAddPostRoutine(&Platform::releaseApplicationObjects);
+    // The stored interface language, for the help viewer; dies with the engine.
+    context->setContextProperty(QStringLiteral("TavoraLib"), new TavoraLib(&engine));
+
+    // The stored report forms and the one in the editor; dies with the engine.
+    context->setContextProperty(QStringLiteral("LayoutSettingsModel"), new LayoutSettingsModel(QString(), &engine));
 
     platform->d->devices->setDevices(DevicePluginLoader::load(DevicePluginLoader::defaultFolder(), engine));
     context->setContextProperty(QStringLiteral("platformDevices"), platform->d->devices.get());
@@ -139,6 +149,11 @@ QString Platform::TemperatureUnit() const
 DeviceListModel &Platform::Devices() const
 {
     return *d->devices;
+}
+
+DataSourceManager &Platform::DataSources() const
+{
+    return *d->dataSources;
 }
 
 } // namespace Platform

@@ -4,6 +4,14 @@
 <context>
     <name>Application</name>
     <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Cables</source>
+        <translation>Cables</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -254,6 +262,10 @@
 <context>
     <name>Editor</name>
     <message>
+        <source>NumberOfPhases</source>
+        <translation>Number of phases</translation>
+    </message>
+    <message>
         <source>Add</source>
         <translation>Add</translation>
     </message>
@@ -360,6 +372,10 @@
         <translation>Name of data source</translation>
     </message>
     <message>
+        <source>ExportedData</source>
+        <translation>Exported data</translation>
+    </message>
+    <message>
         <source>ExportToExistingDatasource</source>
         <translation>Export to existing data source</translation>
     </message>
@@ -432,6 +448,10 @@
 </context>
 <context>
     <name>Menu</name>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
     <message>
         <source>Cables</source>
         <translation>Cables</translation>

@@ -23,6 +23,10 @@ ToolButton {
     property int labelHeight: 15
 
     width: visible ? height : 0
+    // The caption takes the button's whole width: the style's side padding
+    // would cut short words such as "Cancel" on a square button.
+    leftPadding: 0
+    rightPadding: 0
     opacity: enabled ? 1 : 0.25
     font.pixelSize: 12
 

@@ -1,0 +1,199 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import Norvane.Components.Display 1.2
+
+Item {
+    id: root
+    width: 600
+    height: 650
+
+    // The English catalogue, installed before the tests start.
+    Component.onCompleted: testHost.installTranslator("qrc:/Language/English.qm")
+
+TestCase {
+    id: testCase
+    name: "ExportDialog12"
+    when: windowShown
+
+    RecordingDataSourceManager { id: dataSourceManager }
+
+    Component {
+        id: dialogComponent
+        ExportDialog {}
+    }
+
+    SignalSpy { id: acceptedSpy; signalName: "accepted" }
+    SignalSpy { id: rejectedSpy; signalName: "rejected" }
+    SignalSpy { id: failedSpy; signalName: "failed" }
+
+    property var dialog: null
+    property var a1: null
+
+    function init() {
+        dataSourceManager.clear()
+        a1 = dataSourceManager.dataSource("A1", "{a1}")
+        dataSourceManager.addGroup("Workspace", [dataSourceManager.dataSource("W1", "{w1}")])
+        dataSourceManager.addGroup("Archive", [a1, dataSourceManager.dataSource("A2", "{a2}")])
+        dataSourceManager.addGroup("Empty", [])
+        dataSourceManager.setCurrent("Workspace", 0)
+        testHost.removeGlobalConfig("isOrvex")
+        dialog = createTemporaryObject(dialogComponent, root)
+        for (var spy of [acceptedSpy, rejectedSpy, failedSpy]) {
+            spy.clear()
+            spy.target = dialog
+        }
+        dialog.fromEditor = true
+        dialog.targetUsb = "ignored"
+    }
+
+    function find(name) {
+        var item = findChild(dialog, name)
+        verify(item, "no " + name)
+        return item
+    }
+    function stack() { return find("exportStack") }
+    function settle() { tryCompare(stack(), "busy", false) }
+    function groupRow(name) { return findChild(find("groupList"), "groupRow_" + name) }
+
+    function test_existingTarget() {
+        verify(find("existingDataSource").enabled)
+        mouseClick(find("existingDataSource"))
+        settle()
+        compare(stack().currentItem, find("firstPage"))
+        verify(!groupRow("Workspace").visible)
+        verify(!find("acceptButton").visible)
+        mouseClick(groupRow("Archive"))
+        compare(dialog.targetDS, a1)
+        verify(find("acceptButton").visible)
+        // A group without data sources offers no target.
+        mouseClick(groupRow("Empty"))
+        compare(dialog.targetDS, null)
+        verify(!find("acceptButton").visible)
+        mouseClick(groupRow("Archive"))
+        compare(dialog.targetDS, a1)
+        mouseClick(find("acceptButton"))
+        var clicked = Date.now()
+        compare(stack().currentItem, find("thirdPage"))
+        wait(Math.max(0, 450 - (Date.now() - clicked)))
+        compare(acceptedSpy.count, 0)
+        tryCompare(acceptedSpy, "count", 1, 600)
+        compare(acceptedSpy.signalArguments[0][0], "{w1}")
+        compare(acceptedSpy.signalArguments[0][1], "{a1}")
+        compare(acceptedSpy.signalArguments[0][2], a1)
+        dialog.reset()
+        compare(stack().depth, 1)
+        compare(dialog.targetDS, undefined)
+        compare(find("groupList").currentIndex, -1)
+    }
+
+    function test_sourceItselfHidesOk() {
+        dataSourceManager.setCurrent("Archive", 0)
+        dialog.sourceDS = a1
+        mouseClick(find("existingDataSource"))
+        settle()
+        verify(groupRow("Workspace").visible)
+        mouseClick(groupRow("Archive"))
+        compare(dialog.targetDS, a1)
+        verify(!find("acceptButton").visible)
+    }
+
+    function test_onlyTheTopPageIsShown() {
+        verify(find("iniPage").visible)
+        for (var name of ["firstPage", "secondPage", "thirdPage"])
+            verify(!find(name).visible, name)
+        mouseClick(find("newDataSource"))
+        settle()
+        verify(find("secondPage").visible)
+        verify(!find("iniPage").visible)
+    }
+
+    function test_oneGroupDisablesExisting() {
+        dataSourceManager.groupList.remove(1, 2)
+        verify(!find("existingDataSource").enabled)
+    }
+
+    function test_newTarget_data() {
+        return [
+            { tag: "type 0", type: 0, name: "Export", file: "Export", suffix: ".qzv", warning: false },
+            { tag: "type 1, trimmed", type: 1, name: " Site 4 ", file: "Site 4", suffix: ".brosca", warning: true },
+            { tag: "empty name", type: 0, name: "", file: "Export", suffix: ".qzv", warning: false },
+            { tag: "separators", type: 0, name: "../../x", file: ".._.._x", suffix: ".qzv", warning: false }
+        ]
+    }
+
+    function test_newTarget(data) {
+        var folder = testHost.makeFolder("a#b")
+        mouseClick(find("newDataSource"))
+        settle()
+        verify(!find("acceptNewButton").visible)
+        dialog.folderChosen(testHost.pathToUrl(folder))
+        compare(find("fileButton").text, folder)
+        find("nameInput").text = data.name
+        find("dataSourceTypeCombo").currentIndex = data.type
+        compare(find("typeWarning").visible, data.warning)
+        mouseClick(find("acceptNewButton"))
+        compare(dialog.targetFolderPath, folder)
+        compare(dataSourceManager.callNames(), ["generateUUID", "appendDataSource"])
+        var call = dataSourceManager.lastCall("appendDataSource")
+        compare(call.args[0], "Exported data")
+        var name = call.args[1].databaseName
+        compare(name.substring(0, folder.length + data.file.length + 2), folder + "/" + data.file + "-")
+        compare(name.substring(name.length - data.suffix.length), data.suffix)
+        tryCompare(acceptedSpy, "count", 1, 1000)
+        compare(acceptedSpy.signalArguments[0][1], call.args[1].sourceUUID)
+    }
+
+    function test_driveMode() {
+        testHost.setGlobalConfig("isOrvex", true)
+        testHost.setDrives(["/media/u/USB1/"])
+        dialog.destroy()
+        dialog = createTemporaryObject(dialogComponent, root)
+        acceptedSpy.target = dialog
+        mouseClick(find("newDataSource"))
+        settle()
+        verify(!find("fileButton").visible)
+        find("nameInput").text = "Site"
+        mouseClick(find("acceptNewButton"))
+        compare(dataSourceManager.callNames(), ["generateUUID", "appendDataSource", "changeGroupIcon"])
+        compare(dataSourceManager.lastCall("changeGroupIcon").args, ["/media/u/USB1", "USB_On"])
+        tryCompare(acceptedSpy, "count", 1, 1000)
+        testHost.setDrives([])
+    }
+
+    function test_failureKeepsWaitPage() {
+        dataSourceManager.appendAnswer = "null"
+        mouseClick(find("newDataSource"))
+        settle()
+        dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()))
+        mouseClick(find("acceptNewButton"))
+        tryCompare(failedSpy, "count", 1, 1000)
+        wait(600)
+        compare(failedSpy.count, 1)
+        compare(acceptedSpy.count, 0)
+        compare(stack().currentItem, find("thirdPage"))
+    }
+
+    function test_cancelAndReset() {
+        mouseClick(find("newDataSource"))
+        settle()
+        dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()))
+        find("nameInput").text = "Kept"
+        mouseClick(find("reject2Button"))
+        compare(rejectedSpy.count, 1)
+        compare(stack().currentItem, find("secondPage"))
+        compare(find("nameInput").text, "Kept")
+        dialog.reset()
+        compare(stack().depth, 1)
+        compare(find("nameInput").text, "")
+        compare(find("fileButton").text, "Select folder")
+        // The last folder stays: OK is offered at once.
+        mouseClick(find("newDataSource"))
+        settle()
+        verify(find("acceptNewButton").visible)
+        dialog.reset()
+        mouseClick(find("cancelExport"))
+        compare(rejectedSpy.count, 2)
+    }
+}
+}

@@ -1,16 +1,239 @@
-import QtQuick 2.7
+import QtQuick 2.8
+import QtQuick.Window 2.2
+import QtQuick.Controls 2.1
+import Norvane.Components.Definitions 1.0 as QZVDefinitions
+import "qrc:/js/Init.js" as InitFunction
+import "qrc:/js/ThemeGuidebay.js" as ThemeGuidebay
+import "qrc:/js/MainFunction.js" as MainFunction
+import "qrc:/helpstructure/" as HelpStructure
 
-// The help viewer's root view: starts in the given catalogues and shows the
-// given help tree.
-Item {
+// The help viewer: the help tree's heads on the left (the open head lists its
+// optional items), the sub items and pages of the open entry on the right, and
+// the history bar along the bottom.
+Rectangle {
     id: mainGuidebay
+    objectName: "mainGuidebay"
 
-    property string languageHelpInit: ""
-    property string languageCableInit: ""
+    // Navigation state shared by the navigation scripts and the delegates.
+    property var startPos: ({ head: 0, opt: -1, sub: 0 })
+    property var jumpTo: ({ head: 0, opt: -1, sub: 0 })
+    property var initWith: ({ head: 0, opt: -1, sub: 0 })
+    property var curPos: ({ head: -1, opt: -1, sub: -1 })
+    property var jumpStack: []
+    property bool isHistroryProtokoll: false
+    property bool isSubItemLinkActivated: false
+    property bool isLinkActiv: false
+    property bool isJumpToOptional: false
+    property bool isNavActiv: false
+    property string helpLanguage: ""
+    property string cableLanguage: ""
+    // The help catalogue in use, as chosen at start or in the language box.
+    property string activeHelpLanguage: ""
+
+    // The position on screen, for the bindings of the delegates.
+    property int openHead: -1
+    property int openOpt: -1
+    property int openSub: -1
+
+    // The help tree: a ListModel, or a component that makes one.
     property var structure: null
+    property alias languageHelpInit: mainGuidebay.helpLanguage
+    property alias languageCableInit: mainGuidebay.cableLanguage
+
+    signal openContentHead(var JumpToHeadIndex)
+    signal openContentSub(var JumpToSubIndex)
+    signal openContentOpt(var JumpToOptIndex)
+    signal destroyContentOpt()
+    signal destroyContentSub()
+    signal destroyContentSubQml()
+    signal optItemActiv()
+    signal addedItemToJumpStack()
+    signal osSystem()
+    signal resetState()
+
+    // The navigation runs here, in the view's own scope: a click or a link
+    // often replaces the row or page it came from.
+
+    // Shows the help tree entry with this ID, as a link on a page does.
+    function showTopic(uniqueID) {
+        MainFunction.jumpToContent(uniqueID)
+    }
+
+    // Shows a position chosen by a click and records it in the history.
+    function openPosition(head, opt, sub) {
+        return MainFunction.openPosition(head, opt, sub)
+    }
+
+    function normalizedPosition(head, opt, sub) {
+        return MainFunction.normalizedPosition(head, opt, sub)
+    }
+
+    function goBack() {
+        MainFunction.goBack()
+    }
+
+    function goForward() {
+        MainFunction.goForward()
+    }
+
+    color: "white"
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    QtObject {
+        id: menuModel
+        objectName: "menuModel"
+
+        readonly property var item: {
+            var s = mainGuidebay.structure
+            if (s === null || s === undefined)
+                return null
+            if (s.createObject !== undefined && s.count === undefined)
+                return s.createObject(mainGuidebay)
+            return s
+        }
+    }
+
+    // A head's own page shown in the pane is built again in the new language,
+    // as the sub item pages are.
+    Connections {
+        target: rootItemHelp
+        function onLanguageChanged() {
+            if (subItemLoader.source.toString() === "")
+                return
+            var page = subItemLoader.source
+            subItemLoader.source = ""
+            componentCache.trim()
+            subItemLoader.source = page
+        }
+    }
+
+    Rectangle {
+        id: splitRect
+        objectName: "splitRect"
+        color: "transparent"
+        anchors.fill: parent
+
+        Item {
+            id: splitView
+            objectName: "splitView"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: jumpNavigator.top
+
+            Rectangle {
+                id: headItems
+                objectName: "headItems"
+
+                property bool isHeadListItemOpen: false
+                signal currentHeadListItemOpen(var headIndex)
+
+                width: ThemeGuidebay.headMenuWidth
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                color: QZVDefinitions.Color.Background
+
+                ListView {
+                    id: headListView
+                    objectName: "headListView"
+
+                    currentIndex: -1
+                    model: menuModel.item
+                    spacing: ThemeGuidebay.headMenuSpacingBetweenLisViewItems
+                    boundsBehavior: Flickable.StopAtBounds
+                    highlightFollowsCurrentItem: false
+                    anchors.fill: parent
+                    anchors.topMargin: ThemeGuidebay.headMenuTopMargin2Parent
+                    anchors.rightMargin: ThemeGuidebay.headMenuRightMargin2SubMenu
+                    anchors.leftMargin: ThemeGuidebay.headMenuLeftMargin2Parent
+                    anchors.bottomMargin: ThemeGuidebay.headMenuBottomMargin2Parent
+
+                    delegate: HeadItemDelegate {
+                        id: delegateItem
+                        isCurrentItem: ListView.isCurrentItem
+                    }
+
+                    ScrollIndicator.vertical: ScrollIndicator {}
+                    ScrollIndicator.horizontal: ScrollIndicator {}
+                }
+
+                OptionalItemDelegate {
+                    id: delegateOptional
+                }
+
+                Component.onCompleted: {
+                    if (menuModel.item !== null && menuModel.item.count > 0)
+                        MainFunction.onCompletedMain()
+                }
+            }
+
+            Flickable {
+                id: flick
+                objectName: "flick"
+
+                property real scrollbackY
+
+                contentHeight: subItemLoader.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                anchors.fill: parent
+                anchors.leftMargin: ThemeGuidebay.headMenuWidth
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                function toTop() {
+                    scrollbackY = contentY
+                    contentY = 0
+                }
+
+                Loader {
+                    id: subItemLoader
+                    objectName: "subItemLoader"
+
+                    property variant subItemModel
+                    property int curListIndex: -1
+
+                    height: Math.max(item ? item.implicitHeight : 0,
+                                     typeof applicationWindow !== "undefined" && applicationWindow
+                                     ? applicationWindow.height : 0)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+
+                    // New content starts at the top of the pane.
+                    onSourceComponentChanged: flick.toTop()
+                    onSourceChanged: flick.toTop()
+                    onSubItemModelChanged: flick.toTop()
+
+                    Component.onCompleted: mainGuidebay.destroyContentSub.connect(MainFunction.onDestroyContentSubSignal)
+                }
+            }
+
+            Component {
+                id: subItemComponent
+
+                SubItemListView {
+                    id: testItemListView
+                    headIndex: headListView.currentIndex
+                }
+            }
+        }
+
+        NavBar {
+            id: jumpNavigator
+            objectName: "jumpNavigator"
+
+            height: QZVDefinitions.Size.ToolBar
+            color: QZVDefinitions.Color.SideBarBackground
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+    }
 
     Component.onCompleted: {
-        if (typeof rootItemHelp !== "undefined" && rootItemHelp !== null)
-            rootItemHelp.selectLanguage(languageHelpInit, languageCableInit)
+        InitFunction.init()
+        InitFunction.osSystem()
     }
 }

@@ -1,0 +1,65 @@
+import QtQuick 2.8
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// The help language box of the help's own window: one entry per help
+// catalogue. It shows the catalogue in use and selects only on a user's choice.
+ComboBox {
+    id: box
+    objectName: "box"
+
+    width: 200
+    activeFocusOnPress: true
+    model: typeof translationModel !== "undefined" ? translationModel : []
+    currentIndex: model.indexOf !== undefined ? model.indexOf(mainGuidebay.activeHelpLanguage) : -1
+
+    // Called with the chosen entry's index.
+    function choose(entryIndex) {
+        var file = model[entryIndex]
+        if (file === undefined)
+            return
+        mainGuidebay.activeHelpLanguage = file
+        rootItemHelp.selectLanguage(file, cableLanguage)
+    }
+
+    onActivated: choose(index)
+
+    style: ComboBoxStyle {
+        id: comboBox
+        background: Rectangle {
+            id: rectCategory
+            color: "#fff"
+            radius: 0
+            border.width: 1
+        }
+        label: Text {
+            text: control.currentText
+            color: "black"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.capitalization: Font.SmallCaps
+            font.pointSize: 10
+        }
+        __dropDownStyle: MenuStyle {
+            __maxPopupHeight: 400
+            __menuItemType: "comboboxitem"
+            frame: Rectangle {
+                radius: 0
+                color: "#fff"
+                border.width: 1
+            }
+            itemDelegate.label: Text {
+                text: styleData.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.capitalization: Font.SmallCaps
+                font.pointSize: 10
+                color: styleData.selected ? "white" : "black"
+            }
+            itemDelegate.background: Rectangle {
+                radius: 0
+                color: styleData.selected ? "darkGray" : "transparent"
+            }
+        }
+    }
+}

@@ -22,8 +22,10 @@ ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_COMPILER=clang++ -DPAPERLINE_SANITIZE=ON -DPAPERLINE_FUZZ=ON \
       -DPAPERLINE_BUILD_APP=OFF -DPAPERLINE_BENCHMARKS=OFF >/dev/null
-# Build only what the sanitizer and fuzz runs execute (each test is named after its program).
-sanitized=$(ctest --test-dir build-sanitize -N -L 'sanitize|fuzz' | awk '/Test +#/ {print $3}')
+# Build only what the sanitizer and fuzz runs execute: the programs their commands start
+# (a test may run its program a second time under another name or setting).
+sanitized=$(ctest --test-dir build-sanitize -N -V -L 'sanitize|fuzz' \
+            | awk '/Test command:/ {gsub(/"/, "", $6); print $6}' | xargs -n1 basename | sort -u)
 cmake --build build-sanitize -j"$jobs" --target $sanitized
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L 'sanitize|fuzz' || status=1
 

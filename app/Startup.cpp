@@ -35,7 +35,8 @@ EngineSetup prepareEngine(QQmlEngine &engine)
     setup.help = std::make_unique<TavoraHelp>(engine.rootContext(), nullptr);
     engine.addImportPath(QStringLiteral("qrc:/Modules"));
     // Replaces the value the help library published.
-    engine.rootContext()->setContextProperty(QStringLiteral("GlobalConfig"),
+    engine.rootContext()->setContextProperty(
+        QStringLiteral("GlobalConfig"),
         QVariantMap{{QStringLiteral("applicationName"), QGuiApplication::applicationDisplayName()}});
     return setup;
 }

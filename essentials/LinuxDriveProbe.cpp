@@ -20,7 +20,7 @@ QString decodeField(const QByteArray &field)
         if (c == '\\' && i + 3 < field.size()) {
             const QByteArray digits = field.mid(i + 1, 3);
             const bool ok = digits.size() == 3
-                && std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '7'; });
+                            && std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '7'; });
             if (ok) {
                 out.append(char(digits.toInt(nullptr, 8)));
                 i += 3;
@@ -44,7 +44,7 @@ QString readSmallFile(const QString &path)
         return QString();
     return QString::fromLatin1(file.read(64)).trimmed();
 }
-}
+} // namespace
 
 LinuxDriveProbe::LinuxDriveProbe(const QString &mountTable, const QString &sysBlock)
     : m_mountTable(mountTable)
@@ -134,8 +134,7 @@ bool LinuxDriveProbe::isRemovable(const QString &path) const
     const QVector<Mount> all = mounts();
     for (const Mount &mount : all) {
         const QString &mp = mount.mountPoint;
-        const bool contains = clean == mp || mp == QLatin1String("/")
-            || clean.startsWith(mp + QLatin1Char('/'));
+        const bool contains = clean == mp || mp == QLatin1String("/") || clean.startsWith(mp + QLatin1Char('/'));
         if (contains && (!best || mp.size() >= best->mountPoint.size()))
             best = &mount;
     }

@@ -12,7 +12,7 @@ class LinuxDriveProbe : public DriveProbe
 public:
     struct Mount
     {
-        QString device;     // e.g. /dev/sdb1
+        QString device; // e.g. /dev/sdb1
         QString mountPoint; // absolute, without closing slash (except "/")
     };
 

@@ -15,7 +15,7 @@ QString CssHelper::appentCss(const QString &text)
     const QString css = QString::fromUtf8(sheet.readAll());
     const QString head = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html\"; "
                                         "charset=\"UTF-8\" /><style type=\"text/css\">")
-        + css + QStringLiteral("</style></head>");
+                         + css + QStringLiteral("</style></head>");
     QString result = text;
     result.replace(QStringLiteral("<html>"), head, Qt::CaseSensitive);
     return result;

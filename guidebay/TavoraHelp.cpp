@@ -51,7 +51,8 @@ TavoraHelp::TavoraHelp(QQmlContext *context, QObject *parent)
     d = std::make_unique<Private>(context);
     init();
 
-    context->setContextProperty(QStringLiteral("GlobalConfig"),
+    context->setContextProperty(
+        QStringLiteral("GlobalConfig"),
         QVariantMap{{QStringLiteral("applicationName"), QGuiApplication::applicationDisplayName()}});
     context->setContextProperty(QStringLiteral("translationModel"), translations);
     context->setContextProperty(QStringLiteral("flagModel"), flags);

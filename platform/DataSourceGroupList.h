@@ -16,7 +16,9 @@ class DataSourceGroupList : public QAbstractListModel
     Q_PROPERTY(QObject *currentItem READ currentItem NOTIFY currentItemChanged)
 
 public:
-    enum Role { GroupNameRole = Qt::UserRole + 1 };
+    enum Role {
+        GroupNameRole = Qt::UserRole + 1
+    };
 
     explicit DataSourceGroupList(QObject *parent = nullptr);
 

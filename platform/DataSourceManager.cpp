@@ -122,8 +122,7 @@ QObject *DataSourceManager::appendDataSource(const QString &groupName, const QVa
     if (reason.isEmpty())
         reason = createDatabaseFile(path, driver);
     if (!reason.isEmpty()) {
-        qCWarning(lcPlatform, "New data source \"%s\" not created: %s", qUtf8Printable(path),
-                  qUtf8Printable(reason));
+        qCWarning(lcPlatform, "New data source \"%s\" not created: %s", qUtf8Printable(path), qUtf8Printable(reason));
         return nullptr;
     }
     return addDataSource(groupName, config);

@@ -108,13 +108,8 @@ QVariant DeviceListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> DeviceListModel::roleNames() const
 {
     return {
-        {IdRole, "deviceId"},
-        {NameRole, "name"},
-        {CategoryRole, "category"},
-        {IconRole, "icon"},
-        {WorkflowRole, "workflow"},
-        {AboutRole, "about"},
-        {SettingsRole, "settings"},
+        {IdRole, "deviceId"},       {NameRole, "name"},   {CategoryRole, "category"}, {IconRole, "icon"},
+        {WorkflowRole, "workflow"}, {AboutRole, "about"}, {SettingsRole, "settings"},
     };
 }
 

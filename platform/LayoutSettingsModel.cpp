@@ -73,21 +73,39 @@ LayoutSettingsModel::LayoutSettingsModel(const QString &folder, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    d->folder = folder.isEmpty()
-                    ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("layouts"))
-                    : folder;
+    d->folder = folder.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                       .filePath(QStringLiteral("layouts"))
+                                 : folder;
     d->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     refresh();
 }
 
 LayoutSettingsModel::~LayoutSettingsModel() = default;
 
-QString LayoutSettingsModel::uuid() const { return d->uuid; }
-QString LayoutSettingsModel::name() const { return d->name; }
-bool LayoutSettingsModel::isNew() const { return d->isNew; }
-QString LayoutSettingsModel::message() const { return d->message; }
-QString LayoutSettingsModel::folder() const { return d->folder; }
-QVariantList LayoutSettingsModel::layouts() const { return d->layouts; }
+QString LayoutSettingsModel::uuid() const
+{
+    return d->uuid;
+}
+QString LayoutSettingsModel::name() const
+{
+    return d->name;
+}
+bool LayoutSettingsModel::isNew() const
+{
+    return d->isNew;
+}
+QString LayoutSettingsModel::message() const
+{
+    return d->message;
+}
+QString LayoutSettingsModel::folder() const
+{
+    return d->folder;
+}
+QVariantList LayoutSettingsModel::layouts() const
+{
+    return d->layouts;
+}
 
 void LayoutSettingsModel::setName(const QString &name)
 {

@@ -5,9 +5,9 @@
 #include "DevicePluginLoader.h"
 #include "LayoutSettingsModel.h"
 #include "PlatformLog.h"
-#include "TavoraLib.h"
 #include "QZV/Step.h"
 #include "QZV/Workflow.h"
+#include "TavoraLib.h"
 #include "formular/facade/QuillmarkFacade.h"
 
 #include <QQmlContext>

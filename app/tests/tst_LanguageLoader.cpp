@@ -134,14 +134,13 @@ void tst_LanguageLoader::languages_data()
 
     QTest::newRow("no languages folder") << QStringList() << QStringList() << QStringList();
     QTest::newRow("display-name file present or missing")
-        << QStringList{"English.qm", "English.utf8", "Deutsch.qm", "English.png"}
-        << QStringList{"English"} << QStringList{"English\n"};
+        << QStringList{"English.qm", "English.utf8", "Deutsch.qm", "English.png"} << QStringList{"English"}
+        << QStringList{"English\n"};
     QTest::newRow("display names in UTF-8, first line only")
-        << QStringList{"Francais.qm", "Francais.utf8", "Polski.qm", "Polski.utf8"}
-        << QStringList{"Francais", "Polski"} << QStringList{"Français\n", "Polski\n"};
-    QTest::newRow("upper-case suffix kept in the name")
-        << QStringList{"Svenska.QM", "Svenska.QM.utf8", "Svenska.utf8"}
-        << QStringList{"Svenska.QM"} << QStringList{"Svenska.QM\n"};
+        << QStringList{"Francais.qm", "Francais.utf8", "Polski.qm", "Polski.utf8"} << QStringList{"Francais", "Polski"}
+        << QStringList{"Français\n", "Polski\n"};
+    QTest::newRow("upper-case suffix kept in the name") << QStringList{"Svenska.QM", "Svenska.QM.utf8", "Svenska.utf8"}
+                                                        << QStringList{"Svenska.QM"} << QStringList{"Svenska.QM\n"};
     QTest::newRow("display name without line ending")
         << QStringList{"Norsk.qm", "Norsk.utf8:noeol"} << QStringList{"Norsk"} << QStringList{"Norsk"};
 }

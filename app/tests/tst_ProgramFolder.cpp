@@ -40,12 +40,22 @@ void tst_ProgramFolder::translation_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("window title") << "Tavora" << "Paperline" << "QZ Paperline";
-    QTest::newRow("menu button") << "Tavora" << "Workflow" << "Workflow";
-    QTest::newRow("platform page") << "Platform" << "NoDevices" << "No devices found";
+    QTest::newRow("window title") << "Tavora"
+                                  << "Paperline"
+                                  << "QZ Paperline";
+    QTest::newRow("menu button") << "Tavora"
+                                 << "Workflow"
+                                 << "Workflow";
+    QTest::newRow("platform page") << "Platform"
+                                   << "NoDevices"
+                                   << "No devices found";
     // The shared components' texts come with the program's catalogue.
-    QTest::newRow("shared control") << "LineInput_10" << "Required" << "Required...";
-    QTest::newRow("shared dialog") << "TouchFileDialog_11" << "PleaseInsertDrive" << "Please insert USB drive";
+    QTest::newRow("shared control") << "LineInput_10"
+                                    << "Required"
+                                    << "Required...";
+    QTest::newRow("shared dialog") << "TouchFileDialog_11"
+                                   << "PleaseInsertDrive"
+                                   << "Please insert USB drive";
 }
 
 void tst_ProgramFolder::translation()

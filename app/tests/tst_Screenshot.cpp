@@ -36,7 +36,7 @@ const QColor iconLight(0xE9, 0xEA, 0xE1);
 bool near(QRgb pixel, const QColor &color, int tolerance = 12)
 {
     return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
-        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
+           && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
 }
 
 int countNear(const QImage &image, const QRect &area, const QColor &color, int tolerance = 12)
@@ -108,9 +108,9 @@ QImage tst_Screenshot::shoot(const QString &window) const
 void tst_Screenshot::mainWindow()
 {
     const QRect menu(0, 0, 100, 900);
-    const QRect workflowButton(2, 62, 96, 56);      // top at one tool bar height
-    const QRect settingsButton(2, 662, 96, 56);     // above the about button
-    const QRect aboutButton(2, 722, 96, 56);        // two tool bar heights above the bottom
+    const QRect workflowButton(2, 62, 96, 56); // top at one tool bar height
+    const QRect settingsButton(2, 662, 96, 56); // above the about button
+    const QRect aboutButton(2, 722, 96, 56); // two tool bar heights above the bottom
     const QRect emptyMenu(2, 200, 96, 400);
 
     // Poll until the window is up and painted: start-up takes a moment.

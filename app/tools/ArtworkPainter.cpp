@@ -114,8 +114,8 @@ QImage ArtworkPainter::splash(const QSize &size)
     p.setPen(light);
     drawFitted(p, QStringLiteral("QZ Paperline"), QPointF(textLeft, h * 0.48), textWidth, h * 0.15, true);
     p.fillRect(QRectF(textLeft, h * 0.54, textWidth, h * 0.012), accent);
-    drawFitted(p, QStringLiteral("Test reports for cables and switchgear"), QPointF(textLeft, h * 0.64),
-               textWidth, h * 0.05, false);
+    drawFitted(p, QStringLiteral("Test reports for cables and switchgear"), QPointF(textLeft, h * 0.64), textWidth,
+               h * 0.05, false);
     return image;
 }
 

@@ -73,8 +73,8 @@ private slots:
                                  << QStringList{"/dev/sdb1"} << QStringList{"/media/a b\tc\\d"};
         QTest::newRow("broken escape kept") << QByteArray("/dev/sdb1 /media/x\\09 vfat rw 0 0")
                                             << QStringList{"/dev/sdb1"} << QStringList{"/media/x\\09"};
-        QTest::newRow("closing slash and dots cleaned") << QByteArray("/dev/sdb1 /media//x/./ vfat rw 0 0")
-                                                        << QStringList{"/dev/sdb1"} << QStringList{"/media/x"};
+        QTest::newRow("closing slash and dots cleaned")
+            << QByteArray("/dev/sdb1 /media//x/./ vfat rw 0 0") << QStringList{"/dev/sdb1"} << QStringList{"/media/x"};
         QTest::newRow("garbage lines skipped")
             << QByteArray("\n   \nonlyonefield\nnone relative/point tmpfs\n\x01\xff\x80 \xfe\n/dev/sda1 / ext4 rw 0 0")
             << QStringList{"/dev/sda1"} << QStringList{"/"};
@@ -101,8 +101,7 @@ private slots:
         Machine machine;
         machine.writeMounts(Machine::baseMounts());
         LinuxDriveProbe probe(machine.mountTable(), machine.sysBlock());
-        QCOMPARE(probe.removableMedia(),
-                 (QStringList{"/media/user/CARD/", "/media/user/MY STICK/"}));
+        QCOMPARE(probe.removableMedia(), (QStringList{"/media/user/CARD/", "/media/user/MY STICK/"}));
         QCOMPARE(probe.drives(), (QStringList{"/", "/media/user/CARD/", "/media/user/MY STICK/"}));
     }
 
@@ -172,8 +171,9 @@ private slots:
         watcher.rescan();
         QCOMPARE(added.count(), 0); // what was mounted at start is no arrival
 
-        machine.writeMounts(Machine::baseMounts() + "/dev/sdc /media/user/NEW vfat rw 0 0\n"
-                            "/dev/sda2 /mnt/backup ext4 rw 0 0\n");
+        machine.writeMounts(Machine::baseMounts()
+                            + "/dev/sdc /media/user/NEW vfat rw 0 0\n"
+                              "/dev/sda2 /mnt/backup ext4 rw 0 0\n");
         watcher.rescan();
         QCOMPARE(added.count(), 1);
         QCOMPARE(added.takeFirst().first().toString(), QStringLiteral("/media/user/NEW/"));

@@ -40,10 +40,10 @@ private slots:
         QCOMPARE(png.size(), 186);
         QCOMPARE(svg.size(), 50);
         for (const char *name : {"Info", "Settings", "Galery", "Up_Arrow", "Folder", "Expand Arrow", "PDF 2",
-                                    "High_Priority", "Collapse_Arrow", "USB_On"})
+                                 "High_Priority", "Collapse_Arrow", "USB_On"})
             QVERIFY2(QFile::exists(QStringLiteral(":/Icons/%1.png").arg(QLatin1String(name))), name);
-        for (const char *name : {"tdr", "insulationmeasure", "prelocation", "test", "faultdeformation",
-                                    "pinpointing", "diagram", "list", "Dummy"})
+        for (const char *name : {"tdr", "insulationmeasure", "prelocation", "test", "faultdeformation", "pinpointing",
+                                 "diagram", "list", "Dummy"})
             QVERIFY2(QFile::exists(QStringLiteral(":/Icons/Modes/%1.svg").arg(QLatin1String(name))), name);
     }
 
@@ -52,7 +52,7 @@ private slots:
     {
         QHash<QByteArray, QString> seen;
         const QStringList files = resources(QStringLiteral(":/Icons"), QStringLiteral(".png"))
-            + resources(QStringLiteral(":/Icons/Modes"), QStringLiteral(".svg"));
+                                  + resources(QStringLiteral(":/Icons/Modes"), QStringLiteral(".svg"));
         for (const QString &file : files) {
             QImage image(file);
             QVERIFY2(!image.isNull(), qPrintable(file));
@@ -75,13 +75,27 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("english");
-        QTest::newRow("locale") << "Common_10" << "Locale" << "en_GB";
-        QTest::newRow("date format") << "Core::Utils::Types" << "DateFormat" << "yyyy-MM-dd";
-        QTest::newRow("short date format") << "Core::Utils::Types" << "DateFormatShort" << "yyyy-M-d";
-        QTest::newRow("credits") << "Common_10" << "IconsFrom" << "Icons from %1";
-        QTest::newRow("file dialog") << "TouchFileDialog_11" << "PleaseInsertDrive" << "Please insert USB drive";
-        QTest::newRow("shared button") << "Tavora" << "Cancel" << "Cancel";
-        QTest::newRow("month") << "DatePicker_10" << "Sep" << "Sep";
+        QTest::newRow("locale") << "Common_10"
+                                << "Locale"
+                                << "en_GB";
+        QTest::newRow("date format") << "Core::Utils::Types"
+                                     << "DateFormat"
+                                     << "yyyy-MM-dd";
+        QTest::newRow("short date format") << "Core::Utils::Types"
+                                           << "DateFormatShort"
+                                           << "yyyy-M-d";
+        QTest::newRow("credits") << "Common_10"
+                                 << "IconsFrom"
+                                 << "Icons from %1";
+        QTest::newRow("file dialog") << "TouchFileDialog_11"
+                                     << "PleaseInsertDrive"
+                                     << "Please insert USB drive";
+        QTest::newRow("shared button") << "Tavora"
+                                       << "Cancel"
+                                       << "Cancel";
+        QTest::newRow("month") << "DatePicker_10"
+                               << "Sep"
+                               << "Sep";
     }
 
     void catalogue()
@@ -104,9 +118,10 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/Modules"));
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nimport Norvane.Components.Definitions 1.0\n"
-                          "QtObject { property int toolBar: Size.ToolBar; property string icon: Path.icon(\"Folder\") }",
-                          QUrl(QStringLiteral("file:///probe.qml")));
+        component.setData(
+            "import QtQml 2.15\nimport Norvane.Components.Definitions 1.0\n"
+            "QtObject { property int toolBar: Size.ToolBar; property string icon: Path.icon(\"Folder\") }",
+            QUrl(QStringLiteral("file:///probe.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("toolBar").toInt(), 60);

@@ -136,7 +136,8 @@ public:
     // Shapes that several icons share.
     void document(qreal x = 14, qreal y = 6, qreal w = 36, qreal h = 52)
     {
-        poly({QPointF(x, y), QPointF(x + w - 12, y), QPointF(x + w, y + 12), QPointF(x + w, y + h), QPointF(x, y + h)}, true);
+        poly({QPointF(x, y), QPointF(x + w - 12, y), QPointF(x + w, y + 12), QPointF(x + w, y + h), QPointF(x, y + h)},
+             true);
         poly({QPointF(x + w - 12, y), QPointF(x + w - 12, y + 12), QPointF(x + w, y + 12)});
     }
     void textLines(qreal x, qreal y, qreal w, int count, qreal gap = 8)
@@ -147,7 +148,8 @@ public:
     void folder(qreal x = 6, qreal y = 12, qreal w = 52, qreal h = 40)
     {
         poly({QPointF(x, y + h), QPointF(x, y), QPointF(x + 16, y), QPointF(x + 21, y + 6), QPointF(x + w, y + 6),
-              QPointF(x + w, y + h)}, true);
+              QPointF(x + w, y + h)},
+             true);
         line(x, y + 12, x + w, y + 12);
     }
     void database(qreal cx = 30, qreal top = 10, qreal rx = 20, qreal h = 42)
@@ -546,8 +548,9 @@ const QHash<QString, Drawing> &drawings()
         };
         t[QStringLiteral("Area_Chart")] = [](Canvas &c) {
             c.poly({QPointF(8, 6), QPointF(8, 56), QPointF(58, 56)});
-            c.poly({QPointF(12, 52), QPointF(12, 40), QPointF(24, 26), QPointF(36, 36), QPointF(54, 14), QPointF(54, 52)},
-                   true, true);
+            c.poly(
+                {QPointF(12, 52), QPointF(12, 40), QPointF(24, 26), QPointF(36, 36), QPointF(54, 14), QPointF(54, 52)},
+                true, true);
         };
         t[QStringLiteral("Attach")] = [](Canvas &c) {
             QPainterPath clip;
@@ -577,14 +580,16 @@ const QHash<QString, Drawing> &drawings()
             }
         };
         t[QStringLiteral("Bluetooth")] = [](Canvas &c) {
-            c.poly({QPointF(18, 20), QPointF(44, 42), QPointF(32, 54), QPointF(32, 10), QPointF(44, 22), QPointF(18, 44)});
+            c.poly(
+                {QPointF(18, 20), QPointF(44, 42), QPointF(32, 54), QPointF(32, 10), QPointF(44, 22), QPointF(18, 44)});
         };
         t[QStringLiteral("Bold")] = letter(QStringLiteral("B"), true, false, 48);
         t[QStringLiteral("Bookmark")] = [](Canvas &c) {
             c.poly({QPointF(16, 6), QPointF(48, 6), QPointF(48, 58), QPointF(32, 44), QPointF(16, 58)}, true);
         };
         t[QStringLiteral("Box")] = [](Canvas &c) {
-            c.poly({QPointF(32, 6), QPointF(56, 18), QPointF(56, 46), QPointF(32, 58), QPointF(8, 46), QPointF(8, 18)}, true);
+            c.poly({QPointF(32, 6), QPointF(56, 18), QPointF(56, 46), QPointF(32, 58), QPointF(8, 46), QPointF(8, 18)},
+                   true);
             c.poly({QPointF(8, 18), QPointF(32, 30), QPointF(56, 18)});
             c.line(32, 30, 32, 58);
         };
@@ -681,9 +686,10 @@ const QHash<QString, Drawing> &drawings()
         };
         t[QStringLiteral("Comments")] = [](Canvas &c) {
             c.poly({QPointF(4, 6), QPointF(40, 6), QPointF(40, 30), QPointF(18, 30), QPointF(10, 38), QPointF(10, 30),
-                    QPointF(4, 30)}, true);
-            c.poly({QPointF(44, 18), QPointF(60, 18), QPointF(60, 42), QPointF(54, 42), QPointF(54, 50), QPointF(46, 42),
-                    QPointF(24, 42), QPointF(24, 36)});
+                    QPointF(4, 30)},
+                   true);
+            c.poly({QPointF(44, 18), QPointF(60, 18), QPointF(60, 42), QPointF(54, 42), QPointF(54, 50),
+                    QPointF(46, 42), QPointF(24, 42), QPointF(24, 36)});
         };
         t[QStringLiteral("Connected")] = [](Canvas &c) {
             c.rect(6, 22, 20, 20, 4);
@@ -778,7 +784,8 @@ const QHash<QString, Drawing> &drawings()
         };
         t[QStringLiteral("Electricity")] = [](Canvas &c) {
             c.poly({QPointF(38, 4), QPointF(14, 36), QPointF(30, 36), QPointF(24, 60), QPointF(50, 26), QPointF(34, 26),
-                    QPointF(38, 4)}, true, true);
+                    QPointF(38, 4)},
+                   true, true);
         };
         t[QStringLiteral("Empty_Box")] = [](Canvas &c) {
             c.poly({QPointF(8, 24), QPointF(8, 54), QPointF(56, 54), QPointF(56, 24)});
@@ -907,7 +914,8 @@ const QHash<QString, Drawing> &drawings()
             c.line(58, 22, 58, 42);
         };
         t[QStringLiteral("Import")] = [](Canvas &c) {
-            c.poly({QPointF(30, 14), QPointF(30, 6), QPointF(58, 6), QPointF(58, 58), QPointF(30, 58), QPointF(30, 50)});
+            c.poly(
+                {QPointF(30, 14), QPointF(30, 6), QPointF(58, 6), QPointF(58, 58), QPointF(30, 58), QPointF(30, 50)});
             c.width(5);
             c.arrow(4, 32, 42, 32, 12);
         };
@@ -1019,7 +1027,8 @@ const QHash<QString, Drawing> &drawings()
         };
         t[QStringLiteral("Online")] = [](Canvas &c) { c.cloud(); };
         t[QStringLiteral("Open_Folder")] = [](Canvas &c) {
-            c.poly({QPointF(6, 52), QPointF(6, 12), QPointF(22, 12), QPointF(27, 18), QPointF(50, 18), QPointF(50, 26)});
+            c.poly(
+                {QPointF(6, 52), QPointF(6, 12), QPointF(22, 12), QPointF(27, 18), QPointF(50, 18), QPointF(50, 26)});
             c.poly({QPointF(6, 52), QPointF(16, 28), QPointF(60, 28), QPointF(50, 52)}, true);
         };
         t[QStringLiteral("Orvex")] = [](Canvas &c) {
@@ -1052,7 +1061,8 @@ const QHash<QString, Drawing> &drawings()
         t[QStringLiteral("Pencil")] = [](Canvas &c) { c.pencil(); };
         t[QStringLiteral("Pin")] = [](Canvas &c) {
             c.poly({QPointF(22, 6), QPointF(42, 6), QPointF(38, 10), QPointF(38, 28), QPointF(48, 38), QPointF(16, 38),
-                    QPointF(26, 28), QPointF(26, 10)}, true);
+                    QPointF(26, 28), QPointF(26, 10)},
+                   true);
             c.line(32, 38, 32, 60);
         };
         t[QStringLiteral("Placeholder")] = letter(QStringLiteral("{ }"), true, false, 40);
@@ -1132,8 +1142,9 @@ const QHash<QString, Drawing> &drawings()
             c.p.setPen(dashed);
             c.p.drawRect(QRectF(6, 6, 40, 36));
             c.p.restore();
-            c.poly({QPointF(32, 28), QPointF(32, 58), QPointF(40, 50), QPointF(46, 60), QPointF(52, 56), QPointF(46, 46),
-                    QPointF(56, 44)}, true, true);
+            c.poly({QPointF(32, 28), QPointF(32, 58), QPointF(40, 50), QPointF(46, 60), QPointF(52, 56),
+                    QPointF(46, 46), QPointF(56, 44)},
+                   true, true);
         };
         t[QStringLiteral("Settings")] = [](Canvas &c) { c.gear(); };
         t[QStringLiteral("Show")] = [](Canvas &c) {
@@ -1175,7 +1186,8 @@ const QHash<QString, Drawing> &drawings()
         };
         t[QStringLiteral("Sparkel")] = [](Canvas &c) {
             c.poly({QPointF(32, 4), QPointF(37, 26), QPointF(58, 32), QPointF(37, 38), QPointF(32, 60), QPointF(27, 38),
-                    QPointF(6, 32), QPointF(27, 26)}, true, true);
+                    QPointF(6, 32), QPointF(27, 26)},
+                   true, true);
             c.line(48, 8, 52, 12);
             c.line(12, 52, 16, 48);
         };
@@ -1272,7 +1284,8 @@ const QHash<QString, Drawing> &drawings()
         t[QStringLiteral("Undo")] = undo(false);
         t[QStringLiteral("Unpin")] = [](Canvas &c) {
             c.poly({QPointF(22, 6), QPointF(42, 6), QPointF(38, 10), QPointF(38, 28), QPointF(48, 38), QPointF(16, 38),
-                    QPointF(26, 28), QPointF(26, 10)}, true);
+                    QPointF(26, 28), QPointF(26, 10)},
+                   true);
             c.line(32, 38, 32, 60);
             c.strike();
         };
@@ -1288,7 +1301,8 @@ const QHash<QString, Drawing> &drawings()
         t[QStringLiteral("USB_On")] = usb(0);
         t[QStringLiteral("UserManual")] = [](Canvas &c) {
             c.poly({QPointF(32, 14), QPointF(20, 8), QPointF(4, 8), QPointF(4, 52), QPointF(20, 52), QPointF(32, 58),
-                    QPointF(44, 52), QPointF(60, 52), QPointF(60, 8), QPointF(44, 8), QPointF(32, 14)}, true);
+                    QPointF(44, 52), QPointF(60, 52), QPointF(60, 8), QPointF(44, 8), QPointF(32, 14)},
+                   true);
             c.line(32, 14, 32, 58);
         };
         t[QStringLiteral("Whole_Hand")] = [](Canvas &c) {
@@ -1310,7 +1324,8 @@ const QHash<QString, Drawing> &drawings()
         };
         t[QStringLiteral("WorldMap")] = [](Canvas &c) {
             c.poly({QPointF(4, 12), QPointF(22, 6), QPointF(42, 12), QPointF(60, 6), QPointF(60, 52), QPointF(42, 58),
-                    QPointF(22, 52), QPointF(4, 58)}, true);
+                    QPointF(22, 52), QPointF(4, 58)},
+                   true);
             c.line(22, 6, 22, 52);
             c.line(42, 12, 42, 58);
         };
@@ -1375,19 +1390,32 @@ ModeLook modeLook(const QString &name)
         label += w.left(1).toUpper();
     const QString family = words.value(0);
     static const QHash<QString, QString> traces = {
-        {QStringLiteral("tdr"), QStringLiteral("pulse")},      {QStringLiteral("arc"), QStringLiteral("pulse")},
-        {QStringLiteral("current"), QStringLiteral("wave")},   {QStringLiteral("voltage"), QStringLiteral("sine")},
-        {QStringLiteral("decay"), QStringLiteral("decay")},    {QStringLiteral("bridge"), QStringLiteral("bridge")},
-        {QStringLiteral("insulation"), QStringLiteral("step")}, {QStringLiteral("polarisation"), QStringLiteral("step")},
-        {QStringLiteral("dielectric"), QStringLiteral("step")}, {QStringLiteral("step"), QStringLiteral("step")},
-        {QStringLiteral("sheath"), QStringLiteral("locate")},  {QStringLiteral("dc"), QStringLiteral("step")},
-        {QStringLiteral("vlf"), QStringLiteral("sine")},       {QStringLiteral("tan"), QStringLiteral("sine")},
-        {QStringLiteral("partial"), QStringLiteral("spark")},  {QStringLiteral("pd"), QStringLiteral("spark")},
-        {QStringLiteral("surge"), QStringLiteral("spark")},    {QStringLiteral("burn"), QStringLiteral("spark")},
-        {QStringLiteral("acoustic"), QStringLiteral("locate")}, {QStringLiteral("electromagnetic"), QStringLiteral("locate")},
-        {QStringLiteral("cable"), QStringLiteral("locate")},   {QStringLiteral("phase"), QStringLiteral("sine")},
-        {QStringLiteral("depth"), QStringLiteral("locate")},   {QStringLiteral("loop"), QStringLiteral("bridge")},
-        {QStringLiteral("capacitance"), QStringLiteral("decay")}, {QStringLiteral("temperature"), QStringLiteral("thermo")},
+        {QStringLiteral("tdr"), QStringLiteral("pulse")},
+        {QStringLiteral("arc"), QStringLiteral("pulse")},
+        {QStringLiteral("current"), QStringLiteral("wave")},
+        {QStringLiteral("voltage"), QStringLiteral("sine")},
+        {QStringLiteral("decay"), QStringLiteral("decay")},
+        {QStringLiteral("bridge"), QStringLiteral("bridge")},
+        {QStringLiteral("insulation"), QStringLiteral("step")},
+        {QStringLiteral("polarisation"), QStringLiteral("step")},
+        {QStringLiteral("dielectric"), QStringLiteral("step")},
+        {QStringLiteral("step"), QStringLiteral("step")},
+        {QStringLiteral("sheath"), QStringLiteral("locate")},
+        {QStringLiteral("dc"), QStringLiteral("step")},
+        {QStringLiteral("vlf"), QStringLiteral("sine")},
+        {QStringLiteral("tan"), QStringLiteral("sine")},
+        {QStringLiteral("partial"), QStringLiteral("spark")},
+        {QStringLiteral("pd"), QStringLiteral("spark")},
+        {QStringLiteral("surge"), QStringLiteral("spark")},
+        {QStringLiteral("burn"), QStringLiteral("spark")},
+        {QStringLiteral("acoustic"), QStringLiteral("locate")},
+        {QStringLiteral("electromagnetic"), QStringLiteral("locate")},
+        {QStringLiteral("cable"), QStringLiteral("locate")},
+        {QStringLiteral("phase"), QStringLiteral("sine")},
+        {QStringLiteral("depth"), QStringLiteral("locate")},
+        {QStringLiteral("loop"), QStringLiteral("bridge")},
+        {QStringLiteral("capacitance"), QStringLiteral("decay")},
+        {QStringLiteral("temperature"), QStringLiteral("thermo")},
     };
     return {label, traces.value(family, QStringLiteral("list"))};
 }
@@ -1397,9 +1425,8 @@ ModeLook modeLook(const QString &name)
 QStringList pngNames()
 {
     QStringList names = drawings().keys();
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
 }
 
@@ -1413,19 +1440,27 @@ void paint(const QString &name, QPainter &painter)
 
 QStringList modeCategoryNames()
 {
-    return {QStringLiteral("tdr"), QStringLiteral("insulationmeasure"), QStringLiteral("prelocation"),
-            QStringLiteral("test"), QStringLiteral("faultdeformation"), QStringLiteral("pinpointing"),
-            QStringLiteral("diagram"), QStringLiteral("list"), QStringLiteral("Dummy")};
+    return {QStringLiteral("tdr"),
+            QStringLiteral("insulationmeasure"),
+            QStringLiteral("prelocation"),
+            QStringLiteral("test"),
+            QStringLiteral("faultdeformation"),
+            QStringLiteral("pinpointing"),
+            QStringLiteral("diagram"),
+            QStringLiteral("list"),
+            QStringLiteral("Dummy")};
 }
 
 QByteArray modeSvg(const QString &name)
 {
     const ModeLook look = modeLook(name);
-    QString svg = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
-        "  <g fill=\"none\" stroke=\"#333333\" stroke-width=\"4\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
-        "    <path d=\"%1\"/>\n"
-        "  </g>\n").arg(tracePath(look.trace));
+    QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
+                       "  <g fill=\"none\" stroke=\"#333333\" stroke-width=\"4\" stroke-linecap=\"round\" "
+                       "stroke-linejoin=\"round\">\n"
+                       "    <path d=\"%1\"/>\n"
+                       "  </g>\n")
+            .arg(tracePath(look.trace));
     if (!look.label.isEmpty()) {
         const int size = look.label.size() > 3 ? 13 : 16;
         svg += QStringLiteral("  <text x=\"32\" y=\"60\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" "
@@ -1437,4 +1472,4 @@ QByteArray modeSvg(const QString &name)
     return svg.toUtf8();
 }
 
-}
+} // namespace IconPainter

@@ -18,4 +18,4 @@ void paint(const QString &name, QPainter &painter);
 QStringList modeCategoryNames();
 // SVG text of a measurement-mode icon.
 QByteArray modeSvg(const QString &name);
-}
+} // namespace IconPainter

@@ -68,8 +68,8 @@ void tst_TavoraHelp::publishesContextObjects_data()
     QTest::addColumn<QStringList>("translations");
     QTest::addColumn<QStringList>("flags");
 
-    QTest::newRow("translations folder")
-        << true << QStringList{"Deutsch.qm", "English.qm"} << QStringList{"Deutsch.png", "English.png"};
+    QTest::newRow("translations folder") << true << QStringList{"Deutsch.qm", "English.qm"}
+                                         << QStringList{"Deutsch.png", "English.png"};
     // Without the folder the lists hold what the folder current before had.
     QTest::newRow("no translations folder") << false << QStringList{"Elsewhere.qm"} << QStringList{"Elsewhere.png"};
 }
@@ -120,19 +120,29 @@ void tst_TavoraHelp::selectLanguage_data()
     QTest::addColumn<QString>("onlyEnglish");
     QTest::addColumn<QString>("appText");
 
-    QTest::newRow("help language, English fallback")
-        << false << QStringList{"Deutsch.qm", "Deutsch.qm"} << "Hallo" << "Only in English" << "AppText";
+    QTest::newRow("help language, English fallback") << false << QStringList{"Deutsch.qm", "Deutsch.qm"} << "Hallo"
+                                                     << "Only in English"
+                                                     << "AppText";
     QTest::newRow("stand-alone adds the application catalogue")
-        << true << QStringList{"Deutsch.qm", "Deutsch.qm"} << "Hallo" << "Only in English" << "Anwendungstext";
+        << true << QStringList{"Deutsch.qm", "Deutsch.qm"} << "Hallo"
+        << "Only in English"
+        << "Anwendungstext";
     QTest::newRow("second selection replaces the first")
         << false << QStringList{"Deutsch.qm", "Deutsch.qm", "English.qm", "English.qm"} << "Hello (en)"
-        << "Only in English" << "AppText";
+        << "Only in English"
+        << "AppText";
     QTest::newRow("empty name removes the help catalogues")
-        << false << QStringList{"Deutsch.qm", "Deutsch.qm", "", ""} << "Hello" << "OnlyEnglish" << "AppText";
+        << false << QStringList{"Deutsch.qm", "Deutsch.qm", "", ""} << "Hello"
+        << "OnlyEnglish"
+        << "AppText";
     QTest::newRow("stand-alone, empty name removes all")
-        << true << QStringList{"Deutsch.qm", "Deutsch.qm", "", ""} << "Hello" << "OnlyEnglish" << "AppText";
+        << true << QStringList{"Deutsch.qm", "Deutsch.qm", "", ""} << "Hello"
+        << "OnlyEnglish"
+        << "AppText";
     QTest::newRow("missing catalogue translates nothing")
-        << false << QStringList{"Missing.qm", "Missing.qm"} << "Hello (en)" << "Only in English" << "AppText";
+        << false << QStringList{"Missing.qm", "Missing.qm"} << "Hello (en)"
+        << "Only in English"
+        << "AppText";
 }
 
 void tst_TavoraHelp::selectLanguage()
@@ -216,7 +226,7 @@ void tst_TavoraHelp::appentCss()
 
     const QString head = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html\"; "
                                         "charset=\"UTF-8\" /><style type=\"text/css\">")
-        + sheet + QStringLiteral("</style></head>");
+                         + sheet + QStringLiteral("</style></head>");
     QString expected = text;
     expected.replace(QStringLiteral("<html>"), head);
 

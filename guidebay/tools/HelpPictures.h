@@ -12,7 +12,7 @@ namespace HelpPictures {
 struct Picture
 {
     QString name; // file name without ".png", case-sensitive
-    QSize size;   // pixels
+    QSize size; // pixels
 };
 
 // Every picture the help pages name, with its size.
@@ -20,4 +20,4 @@ QVector<Picture> pictures();
 
 // Draws one picture of the table at its size; a null image for an unknown name.
 QImage draw(const QString &name);
-}
+} // namespace HelpPictures

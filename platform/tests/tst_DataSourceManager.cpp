@@ -196,7 +196,7 @@ void tst_DataSourceManager::appendRefuses_data()
 {
     QTest::addColumn<QString>("relativePath"); // below the scratch folder unless absolute
     QTest::addColumn<QString>("driver");
-    QTest::addColumn<bool>("existing");        // a file of that name is there already
+    QTest::addColumn<bool>("existing"); // a file of that name is there already
     QTest::addColumn<QString>("reason");
 
     const QString longName = QString(300, QLatin1Char('n')) + QStringLiteral(".qzv");
@@ -235,9 +235,8 @@ void tst_DataSourceManager::appendRefuses()
     fill(manager);
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QRegularExpression::escape(QStringLiteral("\"%1\"").arg(path))
-                                            + QStringLiteral(".*") + reason));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(QStringLiteral("\"%1\"").arg(path))
+                                                          + QStringLiteral(".*") + reason));
     QVERIFY(!manager.appendDataSource(QStringLiteral("Archive"), record(path, QStringLiteral("x"), driver)));
 
     // Nothing registered, no file left, an existing file untouched.

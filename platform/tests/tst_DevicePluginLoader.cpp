@@ -37,7 +37,10 @@ void populate(const QString &folder, const QStringList &files)
             QFile out(target);
             QVERIFY(out.open(QIODevice::WriteOnly));
             // ELF magic followed by garbage: looks like a library, is none.
-            out.write(QByteArray("\x7f" "ELF", 4) + QByteArray(300, '\xa5'));
+            out.write(QByteArray("\x7f"
+                                 "ELF",
+                                 4)
+                      + QByteArray(300, '\xa5'));
         }
     }
 }
@@ -53,9 +56,8 @@ void tst_DevicePluginLoader::load_data()
     QTest::newRow("device plug-in") << QStringList{"libtestdevice.so"} << QStringList{"Test Device"} << QString();
     QTest::newRow("other interface") << QStringList{"libotherplugin.so"} << QStringList{} << QString();
     QTest::newRow("broken file") << QStringList{"libbroken.so"} << QStringList{} << QStringLiteral("libbroken.so");
-    QTest::newRow("all together")
-        << QStringList{"libbroken.so", "libotherplugin.so", "libtestdevice.so", "notes.txt"}
-        << QStringList{"Test Device"} << QStringLiteral("libbroken.so");
+    QTest::newRow("all together") << QStringList{"libbroken.so", "libotherplugin.so", "libtestdevice.so", "notes.txt"}
+                                  << QStringList{"Test Device"} << QStringLiteral("libbroken.so");
     QTest::newRow("empty folder") << QStringList{} << QStringList{} << QString();
 }
 

@@ -124,7 +124,8 @@ void tst_LayoutSettingsModel::listIsSortedByName()
     // A foreign file in the store folder is not a stored form.
     QVERIFY(writeFile(QDir(store.path()).filePath(QStringLiteral("notes.xml")), "<Quenlo name=\"Foreign\"/>"));
     model.refresh();
-    QCOMPARE(names(model), (QStringList{QStringLiteral("Cable"), QStringLiteral("Joint"), QStringLiteral("Switchgear")}));
+    QCOMPARE(names(model),
+             (QStringList{QStringLiteral("Cable"), QStringLiteral("Joint"), QStringLiteral("Switchgear")}));
 }
 
 void tst_LayoutSettingsModel::deleteRemovesTheStoredForm()
@@ -159,7 +160,8 @@ void tst_LayoutSettingsModel::nameChangedForEveryChange()
     LayoutSettingsModel model(store.path());
     model.newLayout();
     QSignalSpy changed(&model, &LayoutSettingsModel::nameChanged);
-    for (const QString &text : {QStringLiteral("R"), QStringLiteral("Re"), QStringLiteral("Re"), QStringLiteral(" Re "), QString()})
+    for (const QString &text :
+         {QStringLiteral("R"), QStringLiteral("Re"), QStringLiteral("Re"), QStringLiteral(" Re "), QString()})
         model.setName(text);
     QCOMPARE(changed.count(), 4);
     QCOMPARE(model.name(), QString());
@@ -186,7 +188,8 @@ void tst_LayoutSettingsModel::hostileNamesNeverReachAPath()
     QVERIFY(model.saveLayout(model.uuid()));
     QCOMPARE(QDir(storePath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{model.uuid() + QStringLiteral(".xml")});
-    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("store")});
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("store")});
     // The name comes back as the layout holds it (XML may not carry control characters).
     const QString uuid = model.uuid();
     model.newLayout();
@@ -288,9 +291,9 @@ void tst_LayoutSettingsModel::brokenStoredForms_data()
 
     QTest::newRow("missing file") << QByteArray() << false << "LayoutNotFound" << 1;
     QTest::newRow("not a layout") << QByteArray("<html/>") << true << "LayoutDamaged" << 1;
-    QTest::newRow("truncated layout")
-        << QByteArray("<Quenlo version=\"1.0.0\" name=\"Cut\" type=\"report\"><pages><page datasource=\"p1\">")
-        << true << "LayoutDamaged" << -1;
+    QTest::newRow("truncated layout") << QByteArray(
+        "<Quenlo version=\"1.0.0\" name=\"Cut\" type=\"report\"><pages><page datasource=\"p1\">")
+                                      << true << "LayoutDamaged" << -1;
 }
 
 void tst_LayoutSettingsModel::brokenStoredForms()

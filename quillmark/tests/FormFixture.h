@@ -25,7 +25,8 @@ inline QString layoutText(const QStringList &bodies, const QString &header = QSt
     QString sources;
     for (int i = 0; i < bodies.size(); ++i) {
         const QString name = QStringLiteral("p%1").arg(i + 1);
-        pages += QStringLiteral("<page datasource=\"%1\" height=\"227\"><items>%2</items></page>").arg(name, bodies.at(i));
+        pages +=
+            QStringLiteral("<page datasource=\"%1\" height=\"227\"><items>%2</items></page>").arg(name, bodies.at(i));
         sources += QStringLiteral("<datasource id=\"%1\" type=\"custom\" source=\"static\">%1</datasource>").arg(name);
     }
     return QStringLiteral("<Quenlo version=\"1.0.0\" name=\"fixture\" type=\"report\">"

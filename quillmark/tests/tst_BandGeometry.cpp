@@ -97,8 +97,7 @@ void tst_BandGeometry::paperToBandAndBack()
     const QLineF paperLine(paper.topLeft(), paper.bottomRight());
     const QLineF bandLine(band.topLeft(), band.bottomRight());
     QCOMPARE(geometry.toBand(paperLine, area), bandLine);
-    QCOMPARE(geometry.toPaperPixels(bandLine, area, dpm),
-             QLineF(paperLine.p1() * dpm, paperLine.p2() * dpm));
+    QCOMPARE(geometry.toPaperPixels(bandLine, area, dpm), QLineF(paperLine.p1() * dpm, paperLine.p2() * dpm));
 }
 
 void tst_BandGeometry::unknownBandHasNoY()

@@ -138,8 +138,8 @@ void tst_FormImages::unreadablePicture()
 
 void tst_FormImages::valueIsStoredInTheControl()
 {
-    const auto layout = FormFixture::read(FormFixture::layoutText(
-        {QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>")}));
+    const auto layout = FormFixture::read(
+        FormFixture::layoutText({QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>")}));
     m_fe->layoutManager()->setLayout(layout);
     const auto control = FormFixture::control(*layout->details().front(), 0);
 
@@ -163,8 +163,8 @@ void tst_FormImages::providerFindsTheControl_data()
 void tst_FormImages::providerFindsTheControl()
 {
     QFETCH(QString, form);
-    const auto layout = FormFixture::read(FormFixture::layoutText(
-        {QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>")}));
+    const auto layout = FormFixture::read(
+        FormFixture::layoutText({QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>")}));
     m_fe->layoutManager()->setLayout(layout);
     m_fe->layoutManager()->setCurrentDetail(QStringLiteral("p1"));
     const auto control = FormFixture::control(*layout->details().front(), 0);
@@ -181,10 +181,10 @@ void tst_FormImages::providerFindsTheControl()
 
 void tst_FormImages::providerGivesNullImages()
 {
-    const auto layout = FormFixture::read(FormFixture::layoutText(
-        {QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>"),
-         QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>")},
-        QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"5\"/>")));
+    const auto layout = FormFixture::read(
+        FormFixture::layoutText({QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>"),
+                                 QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"50\"/>")},
+                                QStringLiteral("<image posX=\"0\" posY=\"0\" width=\"50\" height=\"5\"/>")));
     m_fe->layoutManager()->setLayout(layout);
     m_fe->layoutManager()->setCurrentDetail(QStringLiteral("p1"));
     const QString value = m_fe->loadImageFromUrl(m_picture, 40, -1, QUuid());

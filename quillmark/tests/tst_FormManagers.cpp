@@ -12,7 +12,6 @@
 
 using namespace Report::Formular::Manager;
 
-
 class tst_FormManagers : public QObject
 {
     Q_OBJECT
@@ -38,8 +37,10 @@ void tst_FormManagers::alignment_data()
     QTest::addColumn<QStringList>("signalsInOrder");
 
     QTest::newRow("left + top") << int(Qt::AlignLeft | Qt::AlignTop) << QStringList{"left", "top", "alignment"};
-    QTest::newRow("hcenter + bottom") << int(Qt::AlignHCenter | Qt::AlignBottom) << QStringList{"hCenter", "bottom", "alignment"};
-    QTest::newRow("right + vcenter") << int(Qt::AlignRight | Qt::AlignVCenter) << QStringList{"vCenter", "right", "alignment"};
+    QTest::newRow("hcenter + bottom") << int(Qt::AlignHCenter | Qt::AlignBottom)
+                                      << QStringList{"hCenter", "bottom", "alignment"};
+    QTest::newRow("right + vcenter") << int(Qt::AlignRight | Qt::AlignVCenter)
+                                     << QStringList{"vCenter", "right", "alignment"};
     QTest::newRow("left alone") << int(Qt::AlignLeft) << QStringList{"alignment"};
 }
 
@@ -239,8 +240,10 @@ void tst_FormManagers::changeFormularState_data()
     QTest::addColumn<bool>("frameAfter");
     QTest::addColumn<int>("signalCount");
 
-    QTest::newRow("design hides the frame") << int(FormularState::DESIGN) << true << int(FormularState::FORMULAR) << false << 1;
-    QTest::newRow("form view keeps the frame") << int(FormularState::FORMULAR) << true << int(FormularState::DESIGN) << true << 1;
+    QTest::newRow("design hides the frame")
+        << int(FormularState::DESIGN) << true << int(FormularState::FORMULAR) << false << 1;
+    QTest::newRow("form view keeps the frame")
+        << int(FormularState::FORMULAR) << true << int(FormularState::DESIGN) << true << 1;
     QTest::newRow("preview stays") << int(FormularState::PREVIEW) << true << int(FormularState::PREVIEW) << true << 0;
 }
 

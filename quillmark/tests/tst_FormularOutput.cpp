@@ -3,9 +3,9 @@
 // reported and leave no file behind.
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/entities/LayoutNode.h"
+#include "decorator/entities/OptionNode.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/manager/FEManager.h"
-#include "decorator/entities/OptionNode.h"
 #include "formular/manager/LayoutManager.h"
 #include "formular/manager/PrinterManager.h"
 #include "formular/renderer/FormularRenderer.h"
@@ -78,7 +78,7 @@ void tst_FormularOutput::initTestCase()
 {
     QVERIFY(scratch.isValid());
     havePoppler = !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+                  && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
     facade = std::make_unique<QuillmarkFacade>();
     facade->initQml(engine.rootContext());
     fe = facade->manager();

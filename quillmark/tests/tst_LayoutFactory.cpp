@@ -178,11 +178,16 @@ void tst_LayoutFactory::liveItemToBand_data()
     QTest::addColumn<QRectF>("band");
 
     const auto text = int(ItemType::TEXT);
-    QTest::newRow("text in the page band") << int(AreaState::PAGE) << text << QRectF(30, 60, 40, 8) << QRectF(10, 10, 40, 8);
-    QTest::newRow("text in the header") << int(AreaState::HEADER) << text << QRectF(30, 25, 40, 8) << QRectF(10, 5, 40, 8);
-    QTest::newRow("text in the footer") << int(AreaState::FOOTER) << text << QRectF(30, 285, 40, 8) << QRectF(10, 8, 40, 8);
-    QTest::newRow("field in the page band") << int(AreaState::PAGE) << int(ItemType::FIELD) << QRectF(25, 55, 20, 5) << QRectF(5, 5, 20, 5);
-    QTest::newRow("image in the footer") << int(AreaState::FOOTER) << int(ItemType::IMAGE) << QRectF(20, 277, 30, 20) << QRectF(0, 0, 30, 20);
+    QTest::newRow("text in the page band")
+        << int(AreaState::PAGE) << text << QRectF(30, 60, 40, 8) << QRectF(10, 10, 40, 8);
+    QTest::newRow("text in the header") << int(AreaState::HEADER) << text << QRectF(30, 25, 40, 8)
+                                        << QRectF(10, 5, 40, 8);
+    QTest::newRow("text in the footer") << int(AreaState::FOOTER) << text << QRectF(30, 285, 40, 8)
+                                        << QRectF(10, 8, 40, 8);
+    QTest::newRow("field in the page band")
+        << int(AreaState::PAGE) << int(ItemType::FIELD) << QRectF(25, 55, 20, 5) << QRectF(5, 5, 20, 5);
+    QTest::newRow("image in the footer") << int(AreaState::FOOTER) << int(ItemType::IMAGE) << QRectF(20, 277, 30, 20)
+                                         << QRectF(0, 0, 30, 20);
     // Lines: the rectangle's corners are the end points.
     const auto line = int(ItemType::LINE);
     QTest::newRow("line in the page band") << int(AreaState::PAGE) << line << QRectF(QPointF(25, 100), QPointF(75, 100))
@@ -246,10 +251,10 @@ void tst_LayoutFactory::noBandNoCopy()
 
 void tst_LayoutFactory::findItemByPositionTakesTheFirstHit()
 {
-    const auto layout = useLayout({QStringLiteral(
-        "<text posX=\"0\" posY=\"0\" width=\"50\" height=\"50\">first</text>"
-        "<text posX=\"10\" posY=\"10\" width=\"50\" height=\"50\">second</text>"
-        "<line fromX=\"100\" fromY=\"100\" toX=\"150\" toY=\"100\"/>")});
+    const auto layout =
+        useLayout({QStringLiteral("<text posX=\"0\" posY=\"0\" width=\"50\" height=\"50\">first</text>"
+                                  "<text posX=\"10\" posY=\"10\" width=\"50\" height=\"50\">second</text>"
+                                  "<line fromX=\"100\" fromY=\"100\" toX=\"150\" toY=\"100\"/>")});
     const auto &page = *layout->details().front();
     QCOMPARE(m_factory.findItemByPosition(QPointF(20, 20), QStringLiteral("p1")), page.childs().at(0));
     QCOMPARE(m_factory.findItemByPosition(QPointF(55, 55), QStringLiteral("p1")), page.childs().at(1));
@@ -266,7 +271,8 @@ void tst_LayoutFactory::findItemByUuidThroughAnAttribute()
     const auto control = FormFixture::control(*layout->details().front(), 0);
     const auto font = control->handBack(Entities::Enumerations::AttributeType::FONT);
     QVERIFY(font);
-    QCOMPARE(m_factory.findItemByUuid(control->uuid(), QStringLiteral("p1")), layout->details().front()->childs().at(0));
+    QCOMPARE(m_factory.findItemByUuid(control->uuid(), QStringLiteral("p1")),
+             layout->details().front()->childs().at(0));
     QCOMPARE(m_factory.findItemByUuid(font->uuid(), QStringLiteral("p1")), layout->details().front()->childs().at(0));
     QVERIFY(!m_factory.findItemByUuid(QUuid::createUuid(), QStringLiteral("p1")));
 
@@ -276,8 +282,8 @@ void tst_LayoutFactory::findItemByUuidThroughAnAttribute()
 
 void tst_LayoutFactory::replacePlaceholderReplacesTheWholeValue()
 {
-    const auto layout =
-        useLayout({QStringLiteral("<field key=\"{SPT}\" posX=\"0\" posY=\"0\" width=\"50\" height=\"5\">Page {SPT}</field>")});
+    const auto layout = useLayout(
+        {QStringLiteral("<field key=\"{SPT}\" posX=\"0\" posY=\"0\" width=\"50\" height=\"5\">Page {SPT}</field>")});
     const auto items = layout->details().front()->childs();
     QVERIFY(m_factory.replacePlaceholderWithValue(items, QStringLiteral("{SPT}"), QStringLiteral("1/2")));
     QCOMPARE(FormFixture::control(*layout->details().front(), 0)->value(), QStringLiteral("1/2"));

@@ -72,9 +72,9 @@ QString roundTrip(const QString &input, bool forCustom)
     return writer.writeToString(layout);
 }
 
-const QString twoPageFragment = QStringLiteral(
-    "<pages><page datasource=\"a\"><items><text key=\"k1\" fontSize=\"9\">one</text></items></page>"
-    "<page datasource=\"b\"><items/></page></pages>");
+const QString twoPageFragment =
+    QStringLiteral("<pages><page datasource=\"a\"><items><text key=\"k1\" fontSize=\"9\">one</text></items></page>"
+                   "<page datasource=\"b\"><items/></page></pages>");
 
 } // namespace
 
@@ -137,11 +137,14 @@ void tst_LayoutFile::controlRoundTrip_data()
     QTest::addColumn<QString>("output");
 
     const QString uuid = QStringLiteral("{00000000-0000-0000-0000-0000000000a1}");
-    QTest::newRow("text")
-        << QStringLiteral("<text id=\"%1\" key=\"K\" posX=\"10\" posY=\"5.5\" width=\"50\" height=\"8\" "
-                          "fontName=\"Arial\" fontSize=\"11\">Hello</text>").arg(uuid)
-        << QStringLiteral("<text id=\"%1\" key=\"K\" borderWidth=\"0\" posX=\"10\" posY=\"5.5\" width=\"50\" "
-                          "height=\"8\" fontName=\"Arial\" fontSize=\"11\">Hello</text>").arg(uuid);
+    QTest::newRow("text") << QStringLiteral(
+                                 "<text id=\"%1\" key=\"K\" posX=\"10\" posY=\"5.5\" width=\"50\" height=\"8\" "
+                                 "fontName=\"Arial\" fontSize=\"11\">Hello</text>")
+                                 .arg(uuid)
+                          << QStringLiteral(
+                                 "<text id=\"%1\" key=\"K\" borderWidth=\"0\" posX=\"10\" posY=\"5.5\" width=\"50\" "
+                                 "height=\"8\" fontName=\"Arial\" fontSize=\"11\">Hello</text>")
+                                 .arg(uuid);
     QTest::newRow("number forms")
         << QStringLiteral("<text id=\"x\" posX=\"1234567\" posY=\"0.2000\" width=\"210.0\" height=\"0.00001\" "
                           "borderWidth=\"1e2\" fontName=\"Arial\" fontSize=\"9\"/>")
@@ -177,21 +180,23 @@ void tst_LayoutFile::controlRoundTrip_data()
                           "fontWeight=\"demibold\" fontItalic=\"true\"/>")
         << QStringLiteral("<field id=\"x\" formular=\"true\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" "
                           "height=\"0\" alignment=\"128\" fontName=\"Arial\" fontSize=\"9\" fontItalic=\"true\"/>");
-    QTest::newRow("image")
-        << QStringLiteral("<image id=\"x\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" alignment=\"65\" "
-                          "scaling=\"true\" format=\"3\" aspectRatio=\"keep\" transformMode=\"smooth\">QUJD</image>")
-        << QStringLiteral("<image id=\"x\" borderWidth=\"0\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" "
-                          "alignment=\"65\" scaling=\"true\" format=\"3\" aspectRatio=\"keep\" "
-                          "transformMode=\"smooth\">QUJD</image>");
+    QTest::newRow("image") << QStringLiteral(
+        "<image id=\"x\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" alignment=\"65\" "
+        "scaling=\"true\" format=\"3\" aspectRatio=\"keep\" transformMode=\"smooth\">QUJD</image>")
+                           << QStringLiteral(
+                                  "<image id=\"x\" borderWidth=\"0\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" "
+                                  "alignment=\"65\" scaling=\"true\" format=\"3\" aspectRatio=\"keep\" "
+                                  "transformMode=\"smooth\">QUJD</image>");
     QTest::newRow("image unknown words keep the settings")
         << QStringLiteral("<image id=\"x\" aspectRatio=\"Keep\" transformMode=\"fast\" format=\"-1\"/>")
         << QStringLiteral("<image id=\"x\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
                           "alignment=\"128\" aspectRatio=\"ignore\"/>");
-    QTest::newRow("line")
-        << QStringLiteral("<line id=\"x\" posX=\"7\" width=\"9\" fromY=\"2.5\" toX=\"100\" toY=\"2.5\" "
-                          "lineColor=\"red\" lineStyle=\"dash\" lineWidth=\"0.5\"/>")
-        << QStringLiteral("<line id=\"x\" borderWidth=\"0\" fromX=\"0\" fromY=\"2.5\" toX=\"100\" toY=\"2.5\" "
-                          "lineColor=\"#ff0000\" lineStyle=\"dash\" lineWidth=\"0.5\"/>");
+    QTest::newRow("line") << QStringLiteral(
+        "<line id=\"x\" posX=\"7\" width=\"9\" fromY=\"2.5\" toX=\"100\" toY=\"2.5\" "
+        "lineColor=\"red\" lineStyle=\"dash\" lineWidth=\"0.5\"/>")
+                          << QStringLiteral(
+                                 "<line id=\"x\" borderWidth=\"0\" fromX=\"0\" fromY=\"2.5\" toX=\"100\" toY=\"2.5\" "
+                                 "lineColor=\"#ff0000\" lineStyle=\"dash\" lineWidth=\"0.5\"/>");
     QTest::newRow("line unknown style and colour")
         << QStringLiteral("<line id=\"x\" lineColor=\"nocolour\" lineStyle=\"Dash\"/>")
         << QStringLiteral("<line id=\"x\" borderWidth=\"0\" fromX=\"0\" fromY=\"0\" toX=\"0\" toY=\"0\" "
@@ -216,31 +221,34 @@ void tst_LayoutFile::documentRoundTrip_data()
     QTest::addColumn<bool>("forCustom");
     QTest::addColumn<QString>("output");
 
-    const QString sourceXml = QStringLiteral(
-        "<Quenlo version=\"2.0\" name=\"Form\" type=\"LABEL\"><datasources>"
-        "<datasource id=\"A\" type=\"xml\" openRole=\"begin\" source=\"file\">data.xml</datasource>"
-        "</datasources></Quenlo>");
+    const QString sourceXml =
+        QStringLiteral("<Quenlo version=\"2.0\" name=\"Form\" type=\"LABEL\"><datasources>"
+                       "<datasource id=\"A\" type=\"xml\" openRole=\"begin\" source=\"file\">data.xml</datasource>"
+                       "</datasources></Quenlo>");
     QTest::newRow("data source, custom mode")
         << sourceXml << true
         << QLatin1String(declaration)
-               + QStringLiteral("<Quenlo version=\"2.0\" name=\"Form\" type=\"label\">\n"
-                                "    <datasources>\n"
-                                "        <datasource id=\"A\" type=\"custom\" openRole=\"begin\" source=\"static\">A</datasource>\n"
-                                "    </datasources>\n"
-                                "    <pages/>\n"
-                                "</Quenlo>");
+               + QStringLiteral(
+                   "<Quenlo version=\"2.0\" name=\"Form\" type=\"label\">\n"
+                   "    <datasources>\n"
+                   "        <datasource id=\"A\" type=\"custom\" openRole=\"begin\" source=\"static\">A</datasource>\n"
+                   "    </datasources>\n"
+                   "    <pages/>\n"
+                   "</Quenlo>");
     QTest::newRow("data source, file mode")
         << sourceXml << false
         << QLatin1String(declaration)
                + QStringLiteral("<Quenlo version=\"2.0\" name=\"Form\" type=\"label\">\n"
                                 "    <datasources>\n"
-                                "        <datasource id=\"A\" type=\"xml\" openRole=\"begin\" source=\"file\">data.xml</datasource>\n"
+                                "        <datasource id=\"A\" type=\"xml\" openRole=\"begin\" "
+                                "source=\"file\">data.xml</datasource>\n"
                                 "    </datasources>\n"
                                 "    <pages/>\n"
                                 "</Quenlo>");
     QTest::newRow("data source without value")
-        << QStringLiteral("<Quenlo version=\"\" name=\"\" type=\"bogus\"><datasources>"
-                          "<datasource id=\"B\" type=\"TXT\" source=\"x\" columnDelimiter=\";\"/></datasources></Quenlo>")
+        << QStringLiteral(
+               "<Quenlo version=\"\" name=\"\" type=\"bogus\"><datasources>"
+               "<datasource id=\"B\" type=\"TXT\" source=\"x\" columnDelimiter=\";\"/></datasources></Quenlo>")
         << false
         << QLatin1String(declaration)
                + QStringLiteral("<Quenlo version=\"\" name=\"\" type=\"unknow\">\n"
@@ -251,77 +259,79 @@ void tst_LayoutFile::documentRoundTrip_data()
                                 "    <pages/>\n"
                                 "</Quenlo>");
     QTest::newRow("band controls, stray control outside a page")
-        << QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"Report\"><footer><line id=\"f\" toX=\"170\"/></footer>"
-                          "<header height=\"30\"><items><text id=\"h\" fontName=\"Arial\" fontSize=\"9\">Head</text>"
-                          "</items></header><pages><x><text id=\"lost\"/></x><page datasource=\"p\"><items>"
-                          "<text id=\"in\" fontName=\"Arial\" fontSize=\"9\"/></items></page></pages></Quenlo>")
-        << true
-        << QLatin1String(declaration)
-               + QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"report\">\n"
-                                "    <datasources/>\n"
-                                "    <header autoHeight=\"false\" height=\"30\">\n"
-                                "        <text id=\"h\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
-                                "fontName=\"Arial\" fontSize=\"9\">Head</text>\n"
-                                "    </header>\n"
-                                "    <footer autoHeight=\"false\">\n"
-                                "        <line id=\"f\" borderWidth=\"0\" fromX=\"0\" fromY=\"0\" toX=\"170\" toY=\"0\" "
-                                "lineColor=\"#000000\" lineStyle=\"solid\" lineWidth=\"1\"/>\n"
-                                "    </footer>\n"
-                                "    <pages>\n"
-                                "        <page datasource=\"p\" autoHeight=\"false\">\n"
-                                "            <items>\n"
-                                "                <text id=\"in\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" "
-                                "height=\"0\" fontName=\"Arial\" fontSize=\"9\"/>\n"
-                                "            </items>\n"
-                                "        </page>\n"
-                                "    </pages>\n"
-                                "</Quenlo>");
-    QTest::newRow("options and bands")
         << QStringLiteral(
-               "<Quenlo version=\"1.0.0\" name=\"Untitled\" type=\"report\"><options>"
-               "<encoding>utf8</encoding><language>00</language><langrole>0</langrole>"
-               "<orientation>portrait</orientation><pagesize width=\"210\" height=\"297\">a4</pagesize>"
-               "<topmargin>20</topmargin><bottommargin>20.5</bottommargin><leftmargin>15</leftmargin>"
-               "<rightmargin>x</rightmargin><backcolor>#FFF</backcolor><columns>0</columns>"
-               "<columnspace>0</columnspace><zoneSpacing>0</zoneSpacing><zoneBreak>True</zoneBreak>"
-               "<fontname>Arial</fontname><fontsize>11</fontsize><fontstyle>bold</fontstyle>"
-               "<doublePass>true</doublePass><htmlBodyStyle>{DEFAULT}</htmlBodyStyle></options>"
-               "<header autoHeight=\"true\" height=\"30\" width=\"170\"/><footer autoHeight=\"true\" height=\"20\"/>"
-               "<pages><page datasource=\"d\" autoHeight=\"true\" height=\"227\" width=\"99\" "
-               "hideIfBlank=\"false\" startsOnNewPage=\"false\"><items/></page></pages></Quenlo>")
+               "<Quenlo version=\"1\" name=\"n\" type=\"Report\"><footer><line id=\"f\" toX=\"170\"/></footer>"
+               "<header height=\"30\"><items><text id=\"h\" fontName=\"Arial\" fontSize=\"9\">Head</text>"
+               "</items></header><pages><x><text id=\"lost\"/></x><page datasource=\"p\"><items>"
+               "<text id=\"in\" fontName=\"Arial\" fontSize=\"9\"/></items></page></pages></Quenlo>")
         << true
         << QLatin1String(declaration)
-               + QStringLiteral("<Quenlo version=\"1.0.0\" name=\"Untitled\" type=\"report\">\n"
-                                "    <options>\n"
-                                "        <encoding>utf8</encoding>\n"
-                                "        <language>00</language>\n"
-                                "        <langrole>0</langrole>\n"
-                                "        <orientation>portrait</orientation>\n"
-                                "        <pagesize width=\"210\" height=\"297\">A4</pagesize>\n"
-                                "        <topmargin>20</topmargin>\n"
-                                "        <bottommargin>20.5</bottommargin>\n"
-                                "        <leftmargin>15</leftmargin>\n"
-                                "        <rightmargin>0</rightmargin>\n"
-                                "        <backcolor>#ffffff</backcolor>\n"
-                                "        <columns>0</columns>\n"
-                                "        <columnspace>0</columnspace>\n"
-                                "        <zoneSpacing>0</zoneSpacing>\n"
-                                "        <zoneBreak>false</zoneBreak>\n"
-                                "        <fontname>Arial</fontname>\n"
-                                "        <fontsize>11</fontsize>\n"
-                                "        <fontstyle/>\n"
-                                "        <doublePass>true</doublePass>\n"
-                                "        <htmlBodyStyle>{DEFAULT}</htmlBodyStyle>\n"
-                                "    </options>\n"
-                                "    <datasources/>\n"
-                                "    <header autoHeight=\"true\" height=\"30\" width=\"170\"/>\n"
-                                "    <footer autoHeight=\"true\" height=\"20\"/>\n"
-                                "    <pages>\n"
-                                "        <page datasource=\"d\" autoHeight=\"true\" height=\"227\">\n"
-                                "            <items/>\n"
-                                "        </page>\n"
-                                "    </pages>\n"
-                                "</Quenlo>");
+               + QStringLiteral(
+                   "<Quenlo version=\"1\" name=\"n\" type=\"report\">\n"
+                   "    <datasources/>\n"
+                   "    <header autoHeight=\"false\" height=\"30\">\n"
+                   "        <text id=\"h\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" height=\"0\" "
+                   "fontName=\"Arial\" fontSize=\"9\">Head</text>\n"
+                   "    </header>\n"
+                   "    <footer autoHeight=\"false\">\n"
+                   "        <line id=\"f\" borderWidth=\"0\" fromX=\"0\" fromY=\"0\" toX=\"170\" toY=\"0\" "
+                   "lineColor=\"#000000\" lineStyle=\"solid\" lineWidth=\"1\"/>\n"
+                   "    </footer>\n"
+                   "    <pages>\n"
+                   "        <page datasource=\"p\" autoHeight=\"false\">\n"
+                   "            <items>\n"
+                   "                <text id=\"in\" borderWidth=\"0\" posX=\"0\" posY=\"0\" width=\"0\" "
+                   "height=\"0\" fontName=\"Arial\" fontSize=\"9\"/>\n"
+                   "            </items>\n"
+                   "        </page>\n"
+                   "    </pages>\n"
+                   "</Quenlo>");
+    QTest::newRow("options and bands") << QStringLiteral(
+        "<Quenlo version=\"1.0.0\" name=\"Untitled\" type=\"report\"><options>"
+        "<encoding>utf8</encoding><language>00</language><langrole>0</langrole>"
+        "<orientation>portrait</orientation><pagesize width=\"210\" height=\"297\">a4</pagesize>"
+        "<topmargin>20</topmargin><bottommargin>20.5</bottommargin><leftmargin>15</leftmargin>"
+        "<rightmargin>x</rightmargin><backcolor>#FFF</backcolor><columns>0</columns>"
+        "<columnspace>0</columnspace><zoneSpacing>0</zoneSpacing><zoneBreak>True</zoneBreak>"
+        "<fontname>Arial</fontname><fontsize>11</fontsize><fontstyle>bold</fontstyle>"
+        "<doublePass>true</doublePass><htmlBodyStyle>{DEFAULT}</htmlBodyStyle></options>"
+        "<header autoHeight=\"true\" height=\"30\" width=\"170\"/><footer autoHeight=\"true\" height=\"20\"/>"
+        "<pages><page datasource=\"d\" autoHeight=\"true\" height=\"227\" width=\"99\" "
+        "hideIfBlank=\"false\" startsOnNewPage=\"false\"><items/></page></pages></Quenlo>")
+                                       << true
+                                       << QLatin1String(declaration)
+                                              + QStringLiteral(
+                                                  "<Quenlo version=\"1.0.0\" name=\"Untitled\" type=\"report\">\n"
+                                                  "    <options>\n"
+                                                  "        <encoding>utf8</encoding>\n"
+                                                  "        <language>00</language>\n"
+                                                  "        <langrole>0</langrole>\n"
+                                                  "        <orientation>portrait</orientation>\n"
+                                                  "        <pagesize width=\"210\" height=\"297\">A4</pagesize>\n"
+                                                  "        <topmargin>20</topmargin>\n"
+                                                  "        <bottommargin>20.5</bottommargin>\n"
+                                                  "        <leftmargin>15</leftmargin>\n"
+                                                  "        <rightmargin>0</rightmargin>\n"
+                                                  "        <backcolor>#ffffff</backcolor>\n"
+                                                  "        <columns>0</columns>\n"
+                                                  "        <columnspace>0</columnspace>\n"
+                                                  "        <zoneSpacing>0</zoneSpacing>\n"
+                                                  "        <zoneBreak>false</zoneBreak>\n"
+                                                  "        <fontname>Arial</fontname>\n"
+                                                  "        <fontsize>11</fontsize>\n"
+                                                  "        <fontstyle/>\n"
+                                                  "        <doublePass>true</doublePass>\n"
+                                                  "        <htmlBodyStyle>{DEFAULT}</htmlBodyStyle>\n"
+                                                  "    </options>\n"
+                                                  "    <datasources/>\n"
+                                                  "    <header autoHeight=\"true\" height=\"30\" width=\"170\"/>\n"
+                                                  "    <footer autoHeight=\"true\" height=\"20\"/>\n"
+                                                  "    <pages>\n"
+                                                  "        <page datasource=\"d\" autoHeight=\"true\" height=\"227\">\n"
+                                                  "            <items/>\n"
+                                                  "        </page>\n"
+                                                  "    </pages>\n"
+                                                  "</Quenlo>");
     QTest::newRow("foreign root keeps options, skips its bands")
         << QStringLiteral("<NCReport name=\"r\"><options><leftmargin>5</leftmargin></options>"
                           "<pageheader height=\"10\"><text>x</text></pageheader>"
@@ -351,7 +361,8 @@ void tst_LayoutFile::documentRoundTrip_data()
                                 "        <htmlBodyStyle>{DEFAULT}</htmlBodyStyle>\n"
                                 "    </options>\n"
                                 "    <datasources>\n"
-                                "        <datasource id=\"Q\" type=\"custom\" openRole=\"begin\" source=\"static\">Q</datasource>\n"
+                                "        <datasource id=\"Q\" type=\"custom\" openRole=\"begin\" "
+                                "source=\"static\">Q</datasource>\n"
                                 "    </datasources>\n"
                                 "    <pages/>\n"
                                 "</Quenlo>")
@@ -373,8 +384,9 @@ void tst_LayoutFile::modelAfterReading()
 {
     LayoutReader reader;
     reader.setForCustom(true);
-    const auto layout = reader.readString(pageWith(QStringLiteral(
-        "<text fontSize=\"9\">a</text><line id=\"x\" fromX=\"1\"/><field id=\"{00000000-0000-0000-0000-0000000000b2}\"/>")));
+    const auto layout =
+        reader.readString(pageWith(QStringLiteral("<text fontSize=\"9\">a</text><line id=\"x\" fromX=\"1\"/><field "
+                                                  "id=\"{00000000-0000-0000-0000-0000000000b2}\"/>")));
     QVERIFY(layout);
     QCOMPARE(layout->type(), Entities::Enumerations::NodeType::QUENLO);
     QCOMPARE(layout->ControlState(), Entities::Enumerations::ControlState::READED);
@@ -406,7 +418,8 @@ void tst_LayoutFile::modelAfterReading()
     QCOMPARE(chainOf(line), QStringLiteral("pos,lineext"));
     QCOMPARE(chainOf(field), QStringLiteral("pos,aligment,font"));
     // A font read from a file starts as Arial Narrow until the file names another.
-    const auto font = std::dynamic_pointer_cast<Entities::FontAttribute>(field->handBack(Entities::Enumerations::AttributeType::FONT));
+    const auto font = std::dynamic_pointer_cast<Entities::FontAttribute>(
+        field->handBack(Entities::Enumerations::AttributeType::FONT));
     QCOMPARE(font->fontName(), QStringLiteral("Arial Narrow"));
     const auto position = std::dynamic_pointer_cast<Entities::PositionAttribute>(line->attributes());
     QVERIFY(position->isLine());
@@ -448,7 +461,8 @@ void tst_LayoutFile::notXml()
 
 void tst_LayoutFile::truncatedKeepsWhatWasRead()
 {
-    const QString full = pageWith(QStringLiteral("<text key=\"first\" fontSize=\"9\">1</text><text key=\"second\">2</text>"));
+    const QString full =
+        pageWith(QStringLiteral("<text key=\"first\" fontSize=\"9\">1</text><text key=\"second\">2</text>"));
     writeFile(QStringLiteral("cut.xml"), full.left(full.indexOf(QLatin1String("key=\"second\""))).toUtf8());
     LayoutReader reader(QStringLiteral("cut.xml"), true);
     const auto layout = reader.read();
@@ -459,7 +473,8 @@ void tst_LayoutFile::truncatedKeepsWhatWasRead()
     QCOMPARE(std::dynamic_pointer_cast<ControlItem>(children[0])->key(), QStringLiteral("first"));
     // The damage is recorded, so that a caller can tell a partial document from a whole one.
     QCOMPARE(reader.readerError()->error(), HandleError::XmlError);
-    QVERIFY(reader.readerError()->errorStream().startsWith(QLatin1String("Error: Premature end of document. in file cut.xml")));
+    QVERIFY(reader.readerError()->errorStream().startsWith(
+        QLatin1String("Error: Premature end of document. in file cut.xml")));
 }
 
 void tst_LayoutFile::readStringParsesTheTextItself()
@@ -577,8 +592,7 @@ void tst_LayoutFile::fragments()
     // page elements outside a pages section are not pages of the fragment; a
     // section lasts to its own end tag.
     QCOMPARE(int(reader.readDetailFromString(QStringLiteral("<rows><page datasource=\"x\"/></rows>")).size()), 0);
-    QCOMPARE(int(reader.readDetailFromString(QStringLiteral("<pages><pages><page/></pages><page/></pages>"))
-                     .size()),
+    QCOMPARE(int(reader.readDetailFromString(QStringLiteral("<pages><pages><page/></pages><page/></pages>")).size()),
              2);
     // A missing fragment file is recorded and gives no pages.
     reader.readerError()->errorStream();
@@ -664,8 +678,9 @@ void tst_LayoutFile::partialWriters()
     writer.writeDataSource(layout, QStringLiteral("none"), false);
     QCOMPARE(writer.outputFileToString(), QString());
     writer.writeDataSource(layout, QStringLiteral("d2"), false);
-    QCOMPARE(writer.outputFileToString(),
-             QStringLiteral("<datasource id=\"d2\" type=\"custom\" openRole=\"begin\" source=\"static\">d2</datasource>"));
+    QCOMPARE(
+        writer.outputFileToString(),
+        QStringLiteral("<datasource id=\"d2\" type=\"custom\" openRole=\"begin\" source=\"static\">d2</datasource>"));
     writer.writeDetail(layout, QStringLiteral("d1"), false);
     QVERIFY(writer.outputFileToString().contains(QLatin1String("height=\"2\"")));
     QVERIFY(!writer.outputFileToString().contains(QLatin1String("height=\"1\"")));
@@ -687,18 +702,20 @@ void tst_LayoutFile::badInput_data()
         << pageWith(QStringLiteral("<text><text/></text><field/>")).toUtf8() << 1 << int(HandleError::XmlError);
     QTest::newRow("wrong values")
         << pageWith(QStringLiteral("<line fromX=\"abc\" lineWidth=\"-3\" lineColor=\"#12\"/><text fontSize=\"x\" "
-                                   "posX=\"nan\" width=\"inf\"/>")).toUtf8()
+                                   "posX=\"nan\" width=\"inf\"/>"))
+               .toUtf8()
         << 1 << int(HandleError::NoError);
     QTest::newRow("huge numbers")
         << pageWith(QStringLiteral("<text posX=\"1e400\" fontSize=\"99999999999\" borderWidth=\"-1e400\"/>"
-                                   "<image format=\"123456789012\"/>")).toUtf8()
+                                   "<image format=\"123456789012\"/>"))
+               .toUtf8()
         << 1 << int(HandleError::NoError);
-    QTest::newRow("entity expansion")
-        << QByteArray("<!DOCTYPE Quenlo [<!ENTITY a \"aaaaaaaaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
-                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">"
-                      "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
-                      "<Quenlo><pages><page><items><text>&f;&f;&f;&f;&f;&f;&f;&f;</text></items></page></pages></Quenlo>")
-        << 1 << int(HandleError::XmlError);
+    QTest::newRow("entity expansion") << QByteArray(
+        "<!DOCTYPE Quenlo [<!ENTITY a \"aaaaaaaaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
+        "<Quenlo><pages><page><items><text>&f;&f;&f;&f;&f;&f;&f;&f;</text></items></page></pages></Quenlo>")
+                                      << 1 << int(HandleError::XmlError);
     QByteArray deep;
     for (int i = 0; i < 5000; ++i)
         deep += "<x>";

@@ -10,8 +10,8 @@
 #include "decorator/entities/PageHeaderFooterNode.h"
 #include "formular/manager/AlignManager.h"
 #include "formular/manager/ControlManager.h"
-#include "formular/manager/FontManager.h"
 #include "formular/manager/FEManager.h"
+#include "formular/manager/FontManager.h"
 #include "formular/manager/LayoutManager.h"
 #include "formular/manager/LineManager.h"
 #include "formular/manager/PrinterManager.h"
@@ -25,8 +25,8 @@
 using namespace Report::Decorator;
 using Report::Formular::Manager::AlignManager;
 using Report::Formular::Manager::ControlManager;
-using Report::Formular::Manager::FontManager;
 using Report::Formular::Manager::FEManager;
+using Report::Formular::Manager::FontManager;
 using Report::Formular::Manager::LayoutManager;
 using Report::Formular::Manager::LineManager;
 using Report::Formular::Manager::SelectorManager;
@@ -337,7 +337,8 @@ void tst_LayoutManager::calculatePosition_data()
     QTest::newRow("page band") << int(AreaState::PAGE) << 1.0 << QPointF(40, 50) << QPointF(20, 0);
     QTest::newRow("page band zoomed") << int(AreaState::PAGE) << 2.0 << QPointF(40, 50) << QPointF(20, 0);
     QTest::newRow("header band") << int(AreaState::HEADER) << 1.0 << QPointF(30, 25) << QPointF(10, 5);
-    QTest::newRow("footer: the paper's bottom edge") << int(AreaState::FOOTER) << 1.0 << QPointF(20, 297) << QPointF(0, 20);
+    QTest::newRow("footer: the paper's bottom edge")
+        << int(AreaState::FOOTER) << 1.0 << QPointF(20, 297) << QPointF(0, 20);
     QTest::newRow("no band") << int(AreaState::UNKOWN) << 1.0 << QPointF(40, 50) << QPointF(20, 0);
 }
 
@@ -417,10 +418,10 @@ void tst_LayoutManager::hitTest()
 
     QWindow window;
     QVERIFY(FormFixture::focusWindow(window));
-    const QString field = QStringLiteral(
-        "<field posX=\"10\" posY=\"10\" width=\"40\" height=\"20\" formular=\"%1\" borderWidth=\"0.5\" "
-        "fontName=\"Arial\" fontSize=\"14\" fontWeight=\"bold\" alignment=\"33\">value</field>")
-                              .arg(formField ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString field =
+        QStringLiteral("<field posX=\"10\" posY=\"10\" width=\"40\" height=\"20\" formular=\"%1\" borderWidth=\"0.5\" "
+                       "fontName=\"Arial\" fontSize=\"14\" fontWeight=\"bold\" alignment=\"33\">value</field>")
+            .arg(formField ? QStringLiteral("true") : QStringLiteral("false"));
     const auto layout = FormFixture::read(FormFixture::layoutText({field}));
     m_manager->setLayout(layout);
     m_manager->setCurrentDetail(QStringLiteral("p1"));

@@ -35,12 +35,12 @@ namespace {
 class ProbeControl : public TextControl
 {
 public:
-    using TextControl::TextControl;
     using ControlItem::calculateLine;
     using ControlItem::calculateRectangle;
     using ControlItem::setPen4Design;
     using ControlItem::setPen4Formular;
     using ControlItem::setPenDependenceOnState;
+    using TextControl::TextControl;
 };
 
 LayoutManager *layoutManager()
@@ -343,8 +343,10 @@ void tst_LayoutModel::geometry_data()
     QTest::newRow("page band") << true << 30.0 << 15.0 << 0 << QRectF(300, 550, 500, 80) << QLineF(200, 500, 1200, 500);
     QTest::newRow("header") << true << 30.0 << 15.0 << 1 << QRectF(300, 250, 500, 80) << QLineF(200, 200, 1200, 200);
     QTest::newRow("footer") << true << 30.0 << 15.0 << 2 << QRectF(300, 2870, 500, 80) << QLineF(200, 2820, 1200, 2820);
-    QTest::newRow("page band, no header") << true << -1.0 << 15.0 << 0 << QRectF(300, 250, 500, 80) << QLineF(200, 200, 1200, 200);
-    QTest::newRow("footer, no footer band") << true << 30.0 << -1.0 << 2 << QRectF(300, 3020, 500, 80) << QLineF(200, 2970, 1200, 2970);
+    QTest::newRow("page band, no header")
+        << true << -1.0 << 15.0 << 0 << QRectF(300, 250, 500, 80) << QLineF(200, 200, 1200, 200);
+    QTest::newRow("footer, no footer band")
+        << true << 30.0 << -1.0 << 2 << QRectF(300, 3020, 500, 80) << QLineF(200, 2970, 1200, 2970);
     QTest::newRow("no options") << false << 30.0 << 15.0 << 0 << QRectF(100, 350, 500, 80) << QLineF(0, 300, 1000, 300);
 }
 
@@ -382,11 +384,16 @@ void tst_LayoutModel::pens_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<int>("style");
     QTest::addColumn<double>("width");
-    QTest::newRow("design framed") << int(FormularState::DESIGN) << 0.5 << QColor(Qt::darkGray) << int(Qt::SolidLine) << 0.5;
-    QTest::newRow("design unframed") << int(FormularState::DESIGN) << 0.0 << QColor(Qt::darkGray) << int(Qt::DashLine) << 1.0;
-    QTest::newRow("form framed") << int(FormularState::FORMULAR) << 0.5 << QColor(Qt::darkGray) << int(Qt::SolidLine) << 1.0;
-    QTest::newRow("form unframed") << int(FormularState::FORMULAR) << 0.0 << QColor(Qt::transparent) << int(Qt::DotLine) << 0.0;
-    QTest::newRow("preview keeps the pen") << int(FormularState::PREVIEW) << 3.0 << QColor(Qt::green) << int(Qt::DotLine) << 7.0;
+    QTest::newRow("design framed") << int(FormularState::DESIGN) << 0.5 << QColor(Qt::darkGray) << int(Qt::SolidLine)
+                                   << 0.5;
+    QTest::newRow("design unframed") << int(FormularState::DESIGN) << 0.0 << QColor(Qt::darkGray) << int(Qt::DashLine)
+                                     << 1.0;
+    QTest::newRow("form framed") << int(FormularState::FORMULAR) << 0.5 << QColor(Qt::darkGray) << int(Qt::SolidLine)
+                                 << 1.0;
+    QTest::newRow("form unframed") << int(FormularState::FORMULAR) << 0.0 << QColor(Qt::transparent) << int(Qt::DotLine)
+                                   << 0.0;
+    QTest::newRow("preview keeps the pen")
+        << int(FormularState::PREVIEW) << 3.0 << QColor(Qt::green) << int(Qt::DotLine) << 7.0;
 }
 
 void tst_LayoutModel::pens()

@@ -97,18 +97,27 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth: return 2100;
-        case PdmHeight: return 2970;
-        case PdmWidthMM: return 210;
-        case PdmHeightMM: return 297;
+        case PdmWidth:
+            return 2100;
+        case PdmHeight:
+            return 2970;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 254;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
         }
         return 0;
     }
@@ -122,9 +131,12 @@ const QString threePages = QStringLiteral(
     "<field key=\"other {SPT}\" posY=\"10\" width=\"40\" height=\"8\">second</field></header>"
     "<footer height=\"20\"/>"
     "<pages>"
-    "<page datasource=\"p1\"><items><text posY=\"10\" width=\"80\" height=\"8\" fontSize=\"10\">body 1</text></items></page>"
-    "<page datasource=\"p2\"><items><text posY=\"10\" width=\"80\" height=\"8\" fontSize=\"10\">body 2</text></items></page>"
-    "<page datasource=\"p3\"><items><text posY=\"10\" width=\"80\" height=\"8\" fontSize=\"10\">body 3</text></items></page>"
+    "<page datasource=\"p1\"><items><text posY=\"10\" width=\"80\" height=\"8\" fontSize=\"10\">body "
+    "1</text></items></page>"
+    "<page datasource=\"p2\"><items><text posY=\"10\" width=\"80\" height=\"8\" fontSize=\"10\">body "
+    "2</text></items></page>"
+    "<page datasource=\"p3\"><items><text posY=\"10\" width=\"80\" height=\"8\" fontSize=\"10\">body "
+    "3</text></items></page>"
     "</pages></Quenlo>");
 
 std::shared_ptr<Entities::LayoutNode> readLayout(const QString &text)
@@ -321,11 +333,15 @@ void tst_LayoutPainting::controlsInEveryState_data()
 
     const QString text = QStringLiteral("<text posX=\"1\" posY=\"1\" width=\"20\" height=\"5\">t</text>");
     const QString emptyText = QStringLiteral("<text posX=\"1\" posY=\"1\" width=\"20\" height=\"5\"/>");
-    const QString fillInText = QStringLiteral("<text formular=\"true\" posX=\"1\" posY=\"1\" width=\"20\" height=\"5\">t</text>");
-    const QString framedField = QStringLiteral("<field formular=\"true\" borderWidth=\"1\" posX=\"1\" posY=\"1\" width=\"20\" height=\"5\">f</field>");
-    const QString image = QStringLiteral("<image posX=\"1\" posY=\"1\" width=\"40\" height=\"40\">%1</image>").arg(picture);
+    const QString fillInText =
+        QStringLiteral("<text formular=\"true\" posX=\"1\" posY=\"1\" width=\"20\" height=\"5\">t</text>");
+    const QString framedField = QStringLiteral(
+        "<field formular=\"true\" borderWidth=\"1\" posX=\"1\" posY=\"1\" width=\"20\" height=\"5\">f</field>");
+    const QString image =
+        QStringLiteral("<image posX=\"1\" posY=\"1\" width=\"40\" height=\"40\">%1</image>").arg(picture);
     const QString emptyImage = QStringLiteral("<image posX=\"1\" posY=\"1\" width=\"40\" height=\"40\"/>");
-    const QString brokenImage = QStringLiteral("<image posX=\"1\" posY=\"1\" width=\"40\" height=\"40\">not a picture</image>");
+    const QString brokenImage =
+        QStringLiteral("<image posX=\"1\" posY=\"1\" width=\"40\" height=\"40\">not a picture</image>");
     const QString line = QStringLiteral("<line fromX=\"0\" fromY=\"1\" toX=\"10\" toY=\"1\"/>");
 
     QTest::newRow("text, design") << text << int(FormularState::DESIGN) << QStringList{dashFrame} << 0 << 0;
@@ -335,11 +351,14 @@ void tst_LayoutPainting::controlsInEveryState_data()
     QTest::newRow("text, form") << text << int(FormularState::FORMULAR) << QStringList() << 0 << 0;
     QTest::newRow("fill-in text, form") << fillInText << int(FormularState::FORMULAR) << QStringList{tint} << 0 << 0;
     QTest::newRow("fill-in text, preview") << fillInText << int(FormularState::PREVIEW) << QStringList() << 0 << 0;
-    QTest::newRow("framed fill-in field, form") << framedField << int(FormularState::FORMULAR) << QStringList{solidFrame, tint} << 0 << 0;
-    QTest::newRow("framed field, render") << framedField << int(FormularState::RENDER) << QStringList{solidFrame} << 0 << 0;
+    QTest::newRow("framed fill-in field, form")
+        << framedField << int(FormularState::FORMULAR) << QStringList{solidFrame, tint} << 0 << 0;
+    QTest::newRow("framed field, render")
+        << framedField << int(FormularState::RENDER) << QStringList{solidFrame} << 0 << 0;
     QTest::newRow("text, unknown state") << text << int(FormularState::UNKOWN) << QStringList() << 0 << 0;
     QTest::newRow("image, design") << image << int(FormularState::DESIGN) << QStringList() << 1 << 0;
-    QTest::newRow("empty image, design") << emptyImage << int(FormularState::DESIGN) << QStringList{dashFrame} << 0 << 0;
+    QTest::newRow("empty image, design") << emptyImage << int(FormularState::DESIGN) << QStringList{dashFrame} << 0
+                                         << 0;
     QTest::newRow("image, render") << image << int(FormularState::RENDER) << QStringList() << 1 << 0;
     QTest::newRow("broken image, preview") << brokenImage << int(FormularState::PREVIEW) << QStringList() << 0 << 0;
     QTest::newRow("image, ncreport") << image << int(FormularState::NCREPORT) << QStringList() << 0 << 0;
@@ -355,7 +374,8 @@ void tst_LayoutPainting::controlsInEveryState()
     QFETCH(int, pictures);
     QFETCH(int, lines);
 
-    const auto layout = readLayout(QStringLiteral("<Quenlo><pages><page><items>%1</items></page></pages></Quenlo>").arg(control));
+    const auto layout =
+        readLayout(QStringLiteral("<Quenlo><pages><page><items>%1</items></page></pages></Quenlo>").arg(control));
     m_layoutManager->setLayout(layout);
     FEManager::getInstance()->setFormularState(FormularState::FormularStat(state));
     // The screen states measure with the focused window's screen.

@@ -74,15 +74,33 @@ void tst_Placeholders::lookups_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("token");
-    QTest::newRow("page token") << "System" << "PaperSheet" << "{SPT}";
-    QTest::newRow("page count token") << "System" << "PaperSheets" << "{SPS}";
-    QTest::newRow("serial number") << "System" << "SerialNumber" << "{SLN}";
-    QTest::newRow("first Orvex entry") << "Orvex" << "MeasurementMode" << "{MMM}";
-    QTest::newRow("misspelt Frequence") << "Orvex" << "Frequence" << "{MFE}";
-    QTest::newRow("last Orvex entry") << "Orvex" << "TanDeltaFacU0" << "{MTF}";
-    QTest::newRow("last Cable entry") << "Cable" << "CableCity" << "{CCY}";
-    QTest::newRow("tenth Cable entry") << "Cable" << "CableSwitchGearA" << "{CGA}";
-    QTest::newRow("misspelt Noice") << "Sparkel" << "Noice" << "{PNE}";
+    QTest::newRow("page token") << "System"
+                                << "PaperSheet"
+                                << "{SPT}";
+    QTest::newRow("page count token") << "System"
+                                      << "PaperSheets"
+                                      << "{SPS}";
+    QTest::newRow("serial number") << "System"
+                                   << "SerialNumber"
+                                   << "{SLN}";
+    QTest::newRow("first Orvex entry") << "Orvex"
+                                       << "MeasurementMode"
+                                       << "{MMM}";
+    QTest::newRow("misspelt Frequence") << "Orvex"
+                                        << "Frequence"
+                                        << "{MFE}";
+    QTest::newRow("last Orvex entry") << "Orvex"
+                                      << "TanDeltaFacU0"
+                                      << "{MTF}";
+    QTest::newRow("last Cable entry") << "Cable"
+                                      << "CableCity"
+                                      << "{CCY}";
+    QTest::newRow("tenth Cable entry") << "Cable"
+                                       << "CableSwitchGearA"
+                                       << "{CGA}";
+    QTest::newRow("misspelt Noice") << "Sparkel"
+                                    << "Noice"
+                                    << "{PNE}";
 }
 
 void tst_Placeholders::lookups()

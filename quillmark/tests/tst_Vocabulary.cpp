@@ -85,24 +85,42 @@ void tst_Vocabulary::fromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("item lower") << "ItemTyp" << "text" << int(ItemType::TEXT);
-    QTest::newRow("item upper") << "ItemTyp" << "TEXT" << int(ItemType::TEXT);
-    QTest::newRow("item capital") << "ItemTyp" << "Text" << int(ItemType::TEXT);
-    QTest::newRow("item leading blank") << "ItemTyp" << " text" << int(ItemType::UNKOWN);
-    QTest::newRow("item empty") << "ItemTyp" << "" << int(ItemType::UNKOWN);
-    QTest::newRow("item scoped key") << "ItemTyp" << "ItemType::TEXT" << int(ItemType::UNKOWN);
-    QTest::newRow("attribute lineStyle") << "AttributeTyp" << "lineStyle" << int(AttributeType::LINESTYLE);
-    QTest::newRow("attribute misspelt word") << "AttributeTyp" << "aligment" << int(AttributeType::ALIGMENT);
-    QTest::newRow("attribute English word") << "AttributeTyp" << "alignment" << int(AttributeType::UNKOWN);
-    QTest::newRow("node Quenlo") << "NodeTyp" << "Quenlo" << int(NodeType::QUENLO);
-    QTest::newRow("page a4") << "PageTyp" << "a4" << int(PageType::A4);
-    QTest::newRow("page B1") << "PageTyp" << "B1" << int(PageType::B1);
-    QTest::newRow("page b2") << "PageTyp" << "b2" << int(PageType::B2);
-    QTest::newRow("page no key") << "PageTyp" << "C4" << int(PageType::UNKOWN);
-    QTest::newRow("report unknow") << "ReportTyp" << "unknow" << int(ReportType::UNKOWN);
-    QTest::newRow("report longer word") << "ReportTyp" << "reports" << int(ReportType::UNKOWN);
-    QTest::newRow("report label") << "ReportTyp" << "LaBeL" << int(ReportType::LABEL);
-    QTest::newRow("unknown key itself") << "SourceTyp" << "unkown" << int(SourceType::UNKOWN);
+    QTest::newRow("item lower") << "ItemTyp"
+                                << "text" << int(ItemType::TEXT);
+    QTest::newRow("item upper") << "ItemTyp"
+                                << "TEXT" << int(ItemType::TEXT);
+    QTest::newRow("item capital") << "ItemTyp"
+                                  << "Text" << int(ItemType::TEXT);
+    QTest::newRow("item leading blank") << "ItemTyp"
+                                        << " text" << int(ItemType::UNKOWN);
+    QTest::newRow("item empty") << "ItemTyp"
+                                << "" << int(ItemType::UNKOWN);
+    QTest::newRow("item scoped key") << "ItemTyp"
+                                     << "ItemType::TEXT" << int(ItemType::UNKOWN);
+    QTest::newRow("attribute lineStyle") << "AttributeTyp"
+                                         << "lineStyle" << int(AttributeType::LINESTYLE);
+    QTest::newRow("attribute misspelt word") << "AttributeTyp"
+                                             << "aligment" << int(AttributeType::ALIGMENT);
+    QTest::newRow("attribute English word") << "AttributeTyp"
+                                            << "alignment" << int(AttributeType::UNKOWN);
+    QTest::newRow("node Quenlo") << "NodeTyp"
+                                 << "Quenlo" << int(NodeType::QUENLO);
+    QTest::newRow("page a4") << "PageTyp"
+                             << "a4" << int(PageType::A4);
+    QTest::newRow("page B1") << "PageTyp"
+                             << "B1" << int(PageType::B1);
+    QTest::newRow("page b2") << "PageTyp"
+                             << "b2" << int(PageType::B2);
+    QTest::newRow("page no key") << "PageTyp"
+                                 << "C4" << int(PageType::UNKOWN);
+    QTest::newRow("report unknow") << "ReportTyp"
+                                   << "unknow" << int(ReportType::UNKOWN);
+    QTest::newRow("report longer word") << "ReportTyp"
+                                        << "reports" << int(ReportType::UNKOWN);
+    QTest::newRow("report label") << "ReportTyp"
+                                  << "LaBeL" << int(ReportType::LABEL);
+    QTest::newRow("unknown key itself") << "SourceTyp"
+                                        << "unkown" << int(SourceType::UNKOWN);
     QTest::newRow("non latin text") << "ModeStat" << QString::fromUtf8("pαint") << int(ModeState::UNKOWN);
     QTest::newRow("embedded nul") << "AreaStat" << QString::fromUtf8("page\0x", 6) << int(AreaState::UNKOWN);
 }

@@ -52,20 +52,34 @@ void tst_XmlSyntaxHighlighter::singleLine_data()
 
     const QString field = QStringLiteral("<field id=\"{1}\" posX=\"1\" posY=\"2\" width=\"3\" height=\"4\" "
                                          "alignment=\"36\" fontSize=\"9\" key=\"\">text</field>");
-    QTest::newRow("element name") << field << "field" << "keyword";
-    QTest::newRow("id") << field << "id=" << "attribute";
-    QTest::newRow("posY") << field << "posY" << "attribute";
-    QTest::newRow("height") << field << "height" << "attribute";
-    QTest::newRow("fontSize") << field << "fontSize" << "none";
-    QTest::newRow("alignment") << field << "alignment" << "none";
-    QTest::newRow("empty value") << field << "\"\"" << "quotation";
-    QTest::newRow("non-empty value") << field << "\"36\"" << "none";
-    QTest::newRow("word in a value") << field << "text<" << "keyword";
-    QTest::newRow("textdoc") << QStringLiteral("<Quenlo type=\"textdoc\"/>") << "textdoc" << "none";
-    QTest::newRow("angle-bracket comment") << QStringLiteral("<!-- note -->") << "note" << "none";
-    QTest::newRow("line comment") << QStringLiteral("<a/> // field note") << "field note" << "comment";
-    QTest::newRow("three-character comment") << QStringLiteral("x /*/ line") << "/*/" << "comment";
-    QTest::newRow("after the short comment") << QStringLiteral("x /*/ line") << "line" << "keyword";
+    QTest::newRow("element name") << field << "field"
+                                  << "keyword";
+    QTest::newRow("id") << field << "id="
+                        << "attribute";
+    QTest::newRow("posY") << field << "posY"
+                          << "attribute";
+    QTest::newRow("height") << field << "height"
+                            << "attribute";
+    QTest::newRow("fontSize") << field << "fontSize"
+                              << "none";
+    QTest::newRow("alignment") << field << "alignment"
+                               << "none";
+    QTest::newRow("empty value") << field << "\"\""
+                                 << "quotation";
+    QTest::newRow("non-empty value") << field << "\"36\""
+                                     << "none";
+    QTest::newRow("word in a value") << field << "text<"
+                                     << "keyword";
+    QTest::newRow("textdoc") << QStringLiteral("<Quenlo type=\"textdoc\"/>") << "textdoc"
+                             << "none";
+    QTest::newRow("angle-bracket comment") << QStringLiteral("<!-- note -->") << "note"
+                                           << "none";
+    QTest::newRow("line comment") << QStringLiteral("<a/> // field note") << "field note"
+                                  << "comment";
+    QTest::newRow("three-character comment") << QStringLiteral("x /*/ line") << "/*/"
+                                             << "comment";
+    QTest::newRow("after the short comment") << QStringLiteral("x /*/ line") << "line"
+                                             << "keyword";
 }
 
 void tst_XmlSyntaxHighlighter::singleLine()

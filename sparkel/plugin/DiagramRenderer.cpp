@@ -11,7 +11,7 @@ DiagramRenderer::DiagramRenderer()
 
 DiagramRenderer::~DiagramRenderer() = default;
 
-QImage* DiagramRenderer::Image() const
+QImage *DiagramRenderer::Image() const
 {
     return m_image.get();
 }

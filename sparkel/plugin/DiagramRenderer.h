@@ -16,7 +16,7 @@ public:
     DiagramRenderer();
     ~DiagramRenderer() override;
 
-    QImage* Image() const override;
+    QImage *Image() const override;
 
 private:
     std::unique_ptr<QImage> m_image;

@@ -70,26 +70,71 @@ SparkelPlugin::~SparkelPlugin()
     d->measureManager.reset();
 }
 
-const QUuid& SparkelPlugin::Id() { return d->id; }
-const QString& SparkelPlugin::Name() { return d->name; }
-const QString& SparkelPlugin::Category() { return d->category; }
-const QString& SparkelPlugin::Icon() { return d->icon; }
-std::vector<std::shared_ptr<QZV::Data::Interfaces::IMeasure>> SparkelPlugin::Measures() { return {}; }
-const QZV::Renderer::Interfaces::IRenderer& SparkelPlugin::DiagramRenderer() { return d->diagramRenderer; }
-bool SparkelPlugin::CanParse(const QUrl&) const { return false; }
-bool SparkelPlugin::Parse(const QUrl&) { return false; }
-const QString& SparkelPlugin::ReportDefinition() { return d->reportDefinition; }
-const QMap<QString, QVariant>& SparkelPlugin::ReportData() { return d->reportData; }
-void SparkelPlugin::Clear() {}
-const QUrl& SparkelPlugin::QmlWorkflow() { return d->workflowUrl; }
-const QZV::Workflow::Interfaces::IWorkflow& SparkelPlugin::Workflow() { return d->workflow; }
-const QUrl& SparkelPlugin::SettingsPage() { return d->settingsPage; }
-const QUrl& SparkelPlugin::StartPage() { return d->startPage; }
-const QUrl& SparkelPlugin::AboutPage() { return d->aboutPage; }
+const QUuid &SparkelPlugin::Id()
+{
+    return d->id;
+}
+const QString &SparkelPlugin::Name()
+{
+    return d->name;
+}
+const QString &SparkelPlugin::Category()
+{
+    return d->category;
+}
+const QString &SparkelPlugin::Icon()
+{
+    return d->icon;
+}
+std::vector<std::shared_ptr<QZV::Data::Interfaces::IMeasure>> SparkelPlugin::Measures()
+{
+    return {};
+}
+const QZV::Renderer::Interfaces::IRenderer &SparkelPlugin::DiagramRenderer()
+{
+    return d->diagramRenderer;
+}
+bool SparkelPlugin::CanParse(const QUrl &) const
+{
+    return false;
+}
+bool SparkelPlugin::Parse(const QUrl &)
+{
+    return false;
+}
+const QString &SparkelPlugin::ReportDefinition()
+{
+    return d->reportDefinition;
+}
+const QMap<QString, QVariant> &SparkelPlugin::ReportData()
+{
+    return d->reportData;
+}
+void SparkelPlugin::Clear() { }
+const QUrl &SparkelPlugin::QmlWorkflow()
+{
+    return d->workflowUrl;
+}
+const QZV::Workflow::Interfaces::IWorkflow &SparkelPlugin::Workflow()
+{
+    return d->workflow;
+}
+const QUrl &SparkelPlugin::SettingsPage()
+{
+    return d->settingsPage;
+}
+const QUrl &SparkelPlugin::StartPage()
+{
+    return d->startPage;
+}
+const QUrl &SparkelPlugin::AboutPage()
+{
+    return d->aboutPage;
+}
 
 // The plug-in is usable whatever Init answers; false is what the platform has
 // always been told.
-bool SparkelPlugin::Init(QQmlEngine&)
+bool SparkelPlugin::Init(QQmlEngine &)
 {
     registerResourceBundles();
     registerQmlTypes();

@@ -18,24 +18,24 @@ public:
     SparkelPlugin();
     ~SparkelPlugin() override;
 
-    const QUuid& Id() override;
-    const QString& Name() override;
-    const QString& Category() override;
-    const QString& Icon() override;
+    const QUuid &Id() override;
+    const QString &Name() override;
+    const QString &Category() override;
+    const QString &Icon() override;
     std::vector<std::shared_ptr<QZV::Data::Interfaces::IMeasure>> Measures() override;
-    const QZV::Renderer::Interfaces::IRenderer& DiagramRenderer() override;
-    bool CanParse(const QUrl& url) const override;
-    bool Parse(const QUrl& url) override;
-    const QString& ReportDefinition() override;
-    const QMap<QString, QVariant>& ReportData() override;
+    const QZV::Renderer::Interfaces::IRenderer &DiagramRenderer() override;
+    bool CanParse(const QUrl &url) const override;
+    bool Parse(const QUrl &url) override;
+    const QString &ReportDefinition() override;
+    const QMap<QString, QVariant> &ReportData() override;
     void Clear() override;
-    const QUrl& QmlWorkflow() override;
-    const QZV::Workflow::Interfaces::IWorkflow& Workflow() override;
-    const QUrl& SettingsPage() override;
+    const QUrl &QmlWorkflow() override;
+    const QZV::Workflow::Interfaces::IWorkflow &Workflow() override;
+    const QUrl &SettingsPage() override;
     // Registers the plug-in's resources and QML types; answers false.
-    bool Init(QQmlEngine& engine) override;
-    const QUrl& StartPage() override;
-    const QUrl& AboutPage() override;
+    bool Init(QQmlEngine &engine) override;
+    const QUrl &StartPage() override;
+    const QUrl &AboutPage() override;
 
 private:
     struct Private;

@@ -12,9 +12,9 @@ using Sparkel::ViewModels::AboutPageViewModel;
 
 namespace {
 
-PdConfig* configOf(AboutPageViewModel const& model)
+PdConfig *configOf(AboutPageViewModel const &model)
 {
-    return qobject_cast<PdConfig*>(model.Config().value<QObject*>());
+    return qobject_cast<PdConfig *>(model.Config().value<QObject *>());
 }
 
 } // namespace

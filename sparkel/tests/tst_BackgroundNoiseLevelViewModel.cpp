@@ -15,15 +15,15 @@ using SetPointer = std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet>;
 
 namespace {
 
-SparkelMeasure* measureOf(QVariant const& value)
+SparkelMeasure *measureOf(QVariant const &value)
 {
-    return qobject_cast<SparkelMeasure*>(value.value<QObject*>());
+    return qobject_cast<SparkelMeasure *>(value.value<QObject *>());
 }
 
-void writeNoiseFolder(QTemporaryDir const& dir)
+void writeNoiseFolder(QTemporaryDir const &dir)
 {
-    const QVector<Fixtures::Child> values = {{"maxLevel", "-55"}, {"maxPulse", "3"}, {"temperature", "18.5"},
-                                             {"humidity", "61"}};
+    const QVector<Fixtures::Child> values = {
+        {"maxLevel", "-55"}, {"maxPulse", "3"}, {"temperature", "18.5"}, {"humidity", "61"}};
     QVERIFY(Fixtures::writeFile(dir.filePath("int.xml"), Fixtures::measureXml("AA", "int", values)));
     QVERIFY(Fixtures::writeFile(dir.filePath("tev.xml"), Fixtures::measureXml("TEV", {}, values)));
 }

@@ -14,31 +14,31 @@ Q_DECLARE_METATYPE(QList<Builders::Kind>)
 
 namespace {
 
-SparkelMeasure* measureOf(QVariant const& value)
+SparkelMeasure *measureOf(QVariant const &value)
 {
-    return qobject_cast<SparkelMeasure*>(value.value<QObject*>());
+    return qobject_cast<SparkelMeasure *>(value.value<QObject *>());
 }
 
-bool isEmptyMeasure(QVariant const& value)
+bool isEmptyMeasure(QVariant const &value)
 {
-    const SparkelMeasure* measure = measureOf(value);
+    const SparkelMeasure *measure = measureOf(value);
     return measure && measure->Type() == 0 && measure->MaxLevel() == SparkelMeasure::NotSet;
 }
 
 QStringList clearing()
 {
-    return {"AcousticCountChanged(0)", "HasCPChanged(false)",     "HasFlexChanged(false)", "HasHfctChanged(false)",
+    return {"AcousticCountChanged(0)", "HasCPChanged(false)",      "HasFlexChanged(false)", "HasHfctChanged(false)",
             "HasIntChanged(false)",    "HasParabolChanged(false)", "HasTevChanged(false)",  "HasLRHRChanged(false)"};
 }
 
 // A measurement folder with one measure file per sensor named.
-void writeFolder(QTemporaryDir const& dir, QStringList const& sensors)
+void writeFolder(QTemporaryDir const &dir, QStringList const &sensors)
 {
     const QVector<Fixtures::Child> values = {{"maxLevel", "-40"}, {"date", "03.05.2018"}};
-    for (const QString& sensor : sensors) {
+    for (const QString &sensor : sensors) {
         const bool acoustic = sensor == "flex" || sensor == "int" || sensor == "cp" || sensor == "para";
-        const QByteArray xml = acoustic ? Fixtures::measureXml("AA", sensor, values)
-                                        : Fixtures::measureXml(sensor.toUpper(), {}, values);
+        const QByteArray xml =
+            acoustic ? Fixtures::measureXml("AA", sensor, values) : Fixtures::measureXml(sensor.toUpper(), {}, values);
         QVERIFY(Fixtures::writeFile(dir.filePath(sensor + ".xml"), xml));
     }
 }
@@ -57,8 +57,9 @@ private slots:
         QVERIFY(model.Folder().isEmpty());
         QVERIFY(!model.CurrentMeasureSet());
         QCOMPARE(model.AcousticCount(), 0u);
-        for (const char* name : {"PrimaryMeasure", "AcousticFlexMeasure", "AcousticIntMeasure", "AcousticParabolMeasure",
-                                 "AcousticCPMeasure", "HfctMeasure", "TevMeasure", "LRHRMeasure"})
+        for (const char *name :
+             {"PrimaryMeasure", "AcousticFlexMeasure", "AcousticIntMeasure", "AcousticParabolMeasure",
+              "AcousticCPMeasure", "HfctMeasure", "TevMeasure", "LRHRMeasure"})
             QVERIFY2(isEmptyMeasure(model.property(name)), name);
     }
 
@@ -68,10 +69,11 @@ private slots:
         BaseMeasureViewModel model;
         SignalRecorder recorder(&model);
         model.SetMeasureSet(Builders::measureSet({Kind::Internal, Kind::TEV}));
-        QCOMPARE(recorder.lines(), clearing() + QStringList({"TevMeasureChanged(*)", "HasTevChanged(true)",
-                                                            "PrimaryMeasureChanged(*)", "AcousticIntMeasureChanged(*)",
-                                                            "HasIntChanged(true)", "AcousticCountChanged(1)",
-                                                            "PrimaryMeasureChanged(*)", "LoadedChanged(true)"}));
+        QCOMPARE(recorder.lines(),
+                 clearing()
+                     + QStringList({"TevMeasureChanged(*)", "HasTevChanged(true)", "PrimaryMeasureChanged(*)",
+                                    "AcousticIntMeasureChanged(*)", "HasIntChanged(true)", "AcousticCountChanged(1)",
+                                    "PrimaryMeasureChanged(*)", "LoadedChanged(true)"}));
     }
 
     void sensors_data()
@@ -79,8 +81,8 @@ private slots:
         QTest::addColumn<QList<Kind>>("kinds");
         QTest::addColumn<int>("primary");
         QTest::addColumn<QStringList>("counts");
-        QTest::newRow("TEV and Internal") << QList<Kind>{Kind::TEV, Kind::Internal} << int(Kind::Internal)
-                                          << QStringList({"0", "1"});
+        QTest::newRow("TEV and Internal")
+            << QList<Kind>{Kind::TEV, Kind::Internal} << int(Kind::Internal) << QStringList({"0", "1"});
         QTest::newRow("TEV and HFCT") << QList<Kind>{Kind::TEV, Kind::HFCT} << int(Kind::HFCT) << QStringList({"0"});
         QTest::newRow("TEV only") << QList<Kind>{Kind::TEV} << int(Kind::TEV) << QStringList({"0"});
         QTest::newRow("contact probe and parabolic")
@@ -104,7 +106,7 @@ private slots:
         QCOMPARE(int(measureOf(model.PrimaryMeasure())->Type()), primary);
         QCOMPARE(measureOf(model.PrimaryMeasure()), set->MeasureByType(Kind(primary)).get());
         QStringList seenCounts;
-        for (const QString& line : recorder.lines()) {
+        for (const QString &line : recorder.lines()) {
             if (line.startsWith("AcousticCountChanged("))
                 seenCounts << line.mid(21).chopped(1);
         }
@@ -112,12 +114,19 @@ private slots:
         QCOMPARE(model.AcousticCount(), uint(counts.size() - 1));
         QCOMPARE(recorder.names().count("PrimaryMeasureChanged"), kinds.size());
 
-        const struct { Kind kind; const char* flag; const char* measure; } places[] = {
-            {Kind::Flex, "HasFlex", "AcousticFlexMeasure"},   {Kind::Internal, "HasInt", "AcousticIntMeasure"},
-            {Kind::Parabolic, "HasParabol", "AcousticParabolMeasure"}, {Kind::ContactProbe, "HasCP", "AcousticCPMeasure"},
-            {Kind::HFCT, "HasHfct", "HfctMeasure"},           {Kind::TEV, "HasTev", "TevMeasure"},
-            {Kind::LRHR, "HasLRHR", "LRHRMeasure"}};
-        for (const auto& place : places) {
+        const struct
+        {
+            Kind kind;
+            const char *flag;
+            const char *measure;
+        } places[] = {{Kind::Flex, "HasFlex", "AcousticFlexMeasure"},
+                      {Kind::Internal, "HasInt", "AcousticIntMeasure"},
+                      {Kind::Parabolic, "HasParabol", "AcousticParabolMeasure"},
+                      {Kind::ContactProbe, "HasCP", "AcousticCPMeasure"},
+                      {Kind::HFCT, "HasHfct", "HfctMeasure"},
+                      {Kind::TEV, "HasTev", "TevMeasure"},
+                      {Kind::LRHR, "HasLRHR", "LRHRMeasure"}};
+        for (const auto &place : places) {
             const bool present = kinds.contains(place.kind);
             QCOMPARE(model.property(place.flag).toBool(), present);
             if (present)
@@ -137,8 +146,9 @@ private slots:
         const auto second = Builders::measureSet({Kind::TEV});
         SignalRecorder recorder(&model);
         model.SetMeasureSet(second);
-        QCOMPARE(recorder.lines(), clearing() + QStringList({"TevMeasureChanged(*)", "HasTevChanged(true)",
-                                                            "PrimaryMeasureChanged(*)", "LoadedChanged(true)"}));
+        QCOMPARE(recorder.lines(), clearing()
+                                       + QStringList({"TevMeasureChanged(*)", "HasTevChanged(true)",
+                                                      "PrimaryMeasureChanged(*)", "LoadedChanged(true)"}));
         QVERIFY(!model.HasFlex());
         QVERIFY(!model.HasLRHR());
         QVERIFY(isEmptyMeasure(model.AcousticFlexMeasure()));
@@ -179,10 +189,11 @@ private slots:
         SignalRecorder recorder(&model);
         model.loadMeasures(QUrl::fromLocalFile(dir.path()), false);
 
-        const QStringList pass = clearing() + QStringList({"TevMeasureChanged(*)", "HasTevChanged(true)",
-                                                          "PrimaryMeasureChanged(*)", "AcousticIntMeasureChanged(*)",
-                                                          "HasIntChanged(true)", "AcousticCountChanged(1)",
-                                                          "PrimaryMeasureChanged(*)"});
+        const QStringList pass =
+            clearing()
+            + QStringList({"TevMeasureChanged(*)", "HasTevChanged(true)", "PrimaryMeasureChanged(*)",
+                           "AcousticIntMeasureChanged(*)", "HasIntChanged(true)", "AcousticCountChanged(1)",
+                           "PrimaryMeasureChanged(*)"});
         QCOMPARE(recorder.lines(), QStringList({"FolderChanged(" + dir.path() + ")"}) + pass + pass
                                        + QStringList({"LoadedChanged(true)", "LoadedChanged(true)"}));
         QCOMPARE(model.Folder(), dir.path());
@@ -246,13 +257,14 @@ private slots:
         model.SetMeasureSet(set);
         SignalRecorder recorder(&model);
         model.resetData();
-        QCOMPARE(recorder.lines(),
-                 QStringList({"FolderChanged()", "HasCPChanged(false)", "HasFlexChanged(false)", "HasHfctChanged(false)",
-                              "HasIntChanged(false)", "HasParabolChanged(false)", "HasTevChanged(false)",
-                              "HasLRHRChanged(false)", "PrimaryMeasureChanged(*)", "AcousticFlexMeasureChanged(*)",
-                              "AcousticIntMeasureChanged(*)", "AcousticParabolMeasureChanged(*)",
-                              "AcousticCPMeasureChanged(*)", "TevMeasureChanged(*)", "HfctMeasureChanged(*)",
-                              "LRHRMeasureChanged(*)", "AcousticCountChanged(0)", "LoadedChanged(false)"}));
+        QCOMPARE(
+            recorder.lines(),
+            QStringList({"FolderChanged()", "HasCPChanged(false)", "HasFlexChanged(false)", "HasHfctChanged(false)",
+                         "HasIntChanged(false)", "HasParabolChanged(false)", "HasTevChanged(false)",
+                         "HasLRHRChanged(false)", "PrimaryMeasureChanged(*)", "AcousticFlexMeasureChanged(*)",
+                         "AcousticIntMeasureChanged(*)", "AcousticParabolMeasureChanged(*)",
+                         "AcousticCPMeasureChanged(*)", "TevMeasureChanged(*)", "HfctMeasureChanged(*)",
+                         "LRHRMeasureChanged(*)", "AcousticCountChanged(0)", "LoadedChanged(false)"}));
         QVERIFY(model.CurrentMeasureSet());
         QVERIFY(model.CurrentMeasureSet() != std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet>(set));
         QVERIFY(!model.CurrentMeasureSet()->Internal());

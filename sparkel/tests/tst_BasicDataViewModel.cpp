@@ -24,7 +24,7 @@ class TestBasicDataViewModel : public QObject
 private slots:
     void init()
     {
-        for (const QString& type : SparkelRepository::Instance()->SwitchgearTypes())
+        for (const QString &type : SparkelRepository::Instance()->SwitchgearTypes())
             SparkelRepository::Instance()->RemoveSwitchgear(type);
     }
 
@@ -41,8 +41,8 @@ private slots:
     // The newest page is the one read; a page that goes leaves no stale provider.
     void registrationFollowsTheNewestInstance()
     {
-        auto* first = new BasicDataViewModel;
-        auto* second = new BasicDataViewModel;
+        auto *first = new BasicDataViewModel;
+        auto *second = new BasicDataViewModel;
         QCOMPARE(MeasureManager::Instance()->BasicData(), second);
         delete first;
         QCOMPARE(MeasureManager::Instance()->BasicData(), second);
@@ -54,7 +54,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QString>("signal");
-        for (const char* name : {"Name", "Location", "Number", "Manufacturer", "Inspector", "Customer", "Comment"})
+        for (const char *name : {"Name", "Location", "Number", "Manufacturer", "Inspector", "Customer", "Comment"})
             QTest::newRow(name) << QByteArray(name) << QString::fromLatin1(name) + "Changed";
     }
 
@@ -70,7 +70,8 @@ private slots:
         QVERIFY(model.setProperty(property, QStringLiteral("Kabel, \"Nord\"")));
         QVERIFY(model.setProperty(property, QStringLiteral("kabel, \"nord\"")));
         QVERIFY(model.setProperty(property, QString()));
-        QCOMPARE(recorder.lines(), QStringList({signal + "(Kabel, \"Nord\")", signal + "(kabel, \"nord\")", signal + "()"}));
+        QCOMPARE(recorder.lines(),
+                 QStringList({signal + "(Kabel, \"Nord\")", signal + "(kabel, \"nord\")", signal + "()"}));
         QCOMPARE(model.property(property).toString(), QString());
     }
 
@@ -138,9 +139,9 @@ private slots:
         model.setYearOfInstallation(QDate(2004, 6, 15));
         model.setYearOfInstallation(QDate(2004, 6, 16));
         model.setYearOfInstallation(QDate());
-        QCOMPARE(recorder.lines(), QStringList({"YearOfInstallationChanged(2004-06-15)",
-                                                "YearOfInstallationChanged(2004-06-16)",
-                                                "YearOfInstallationChanged()"}));
+        QCOMPARE(recorder.lines(),
+                 QStringList({"YearOfInstallationChanged(2004-06-15)", "YearOfInstallationChanged(2004-06-16)",
+                              "YearOfInstallationChanged()"}));
     }
 
     void switchgearType_data()
@@ -150,11 +151,13 @@ private slots:
         QTest::addColumn<QStringList>("expectedSignals");
         QTest::addColumn<QStringList>("expectedList");
         QTest::newRow("new type: forwarded, then direct")
-            << QStringList() << "GIS 1" << QStringList({"SwitchgearTypesChanged()", "SwitchgearTypesChanged()", "SwitchgearTypeChanged(GIS 1)"})
+            << QStringList() << "GIS 1"
+            << QStringList({"SwitchgearTypesChanged()", "SwitchgearTypesChanged()", "SwitchgearTypeChanged(GIS 1)"})
             << QStringList({"GIS 1"});
         QTest::newRow("known type: direct only")
             << QStringList({"AIS", "GIS 1"}) << "GIS 1"
-            << QStringList({"SwitchgearTypesChanged()", "SwitchgearTypeChanged(GIS 1)"}) << QStringList({"AIS", "GIS 1"});
+            << QStringList({"SwitchgearTypesChanged()", "SwitchgearTypeChanged(GIS 1)"})
+            << QStringList({"AIS", "GIS 1"});
         QTest::newRow("another case is another type")
             << QStringList({"gis 1"}) << "GIS 1"
             << QStringList({"SwitchgearTypesChanged()", "SwitchgearTypesChanged()", "SwitchgearTypeChanged(GIS 1)"})
@@ -167,7 +170,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QStringList, expectedSignals);
         QFETCH(QStringList, expectedList);
-        for (const QString& type : remembered)
+        for (const QString &type : remembered)
             SparkelRepository::Instance()->AddSwitchgear(type);
         BasicDataViewModel model;
         SignalRecorder recorder(&model);

@@ -2,8 +2,8 @@
 #include "presentation/csv/CsvExporter.h"
 #include "presentation/viewmodels/BasicDataViewModel.h"
 #include "presentation/viewmodels/ResultPageViewModel.h"
-#include "support/LogCapture.h"
 #include "support/Fixtures.h"
+#include "support/LogCapture.h"
 #include "support/MeasureBuilders.h"
 
 #include <QJsonArray>
@@ -27,7 +27,7 @@ using Sparkel::ViewModels::BasicDataViewModel;
 
 namespace {
 
-void fillBasicData(BasicDataViewModel& basic)
+void fillBasicData(BasicDataViewModel &basic)
 {
     basic.setName("Umspannwerk Nord");
     basic.setLocation("Hamburg");
@@ -44,7 +44,7 @@ void fillBasicData(BasicDataViewModel& basic)
 std::shared_ptr<MeasureSet> noiseSet()
 {
     auto set = Builders::measureSet({Kind::Internal});
-    SparkelMeasure& internal = *set->Internal();
+    SparkelMeasure &internal = *set->Internal();
     internal.SetMaxLevel(-40);
     internal.SetMaxPulse(3);
     internal.SetRecalib(QDate(2019, 2, 1));
@@ -56,7 +56,7 @@ std::shared_ptr<MeasureSet> noiseSet()
     return set;
 }
 
-std::shared_ptr<MeasureSet> objectSet(QList<Kind> const& kinds = {Kind::Flex})
+std::shared_ptr<MeasureSet> objectSet(QList<Kind> const &kinds = {Kind::Flex})
 {
     auto set = Builders::measureSet(kinds);
     set->SetCable("NA2XS2Y");
@@ -64,7 +64,7 @@ std::shared_ptr<MeasureSet> objectSet(QList<Kind> const& kinds = {Kind::Flex})
     set->SetDescription("Feld 3");
     set->SetTermination("T1");
     set->SetObjectType("Endverschluss");
-    for (const auto& measure : set->Measures()) {
+    for (const auto &measure : set->Measures()) {
         measure->SetAvgLevel(-60.25);
         measure->SetAvgPulse(2.5);
         measure->SetCriticBad(20);
@@ -76,20 +76,20 @@ std::shared_ptr<MeasureSet> objectSet(QList<Kind> const& kinds = {Kind::Flex})
     return set;
 }
 
-const QString generalLines = QStringLiteral(
-    "GeneralInformation\n"
-    "comment,costumer,inspector,installationYear,location,manufacturer,name,number,type,voltage,\n"
-    "ok,Stadtwerke,A. Meier,2004,Hamburg,Norvane,Umspannwerk Nord,UW-17,GIS,20,");
+const QString generalLines =
+    QStringLiteral("GeneralInformation\n"
+                   "comment,costumer,inspector,installationYear,location,manufacturer,name,number,type,voltage,\n"
+                   "ok,Stadtwerke,A. Meier,2004,Hamburg,Norvane,Umspannwerk Nord,UW-17,GIS,20,");
 
-const QString setLines = QStringLiteral(
-    "MeasurementData\n"
-    "cable,comment,description,termination,testObject,\n"
-    "NA2XS2Y,none,Feld 3,T1,Endverschluss,\n"
-    "\n");
+const QString setLines = QStringLiteral("MeasurementData\n"
+                                        "cable,comment,description,termination,testObject,\n"
+                                        "NA2XS2Y,none,Feld 3,T1,Endverschluss,\n"
+                                        "\n");
 
-const QString measurementHeader = QStringLiteral("avgLevel,avgPpc,bad,critically,good,maxLevel,maxPpc,moderate,type,\n");
+const QString measurementHeader =
+    QStringLiteral("avgLevel,avgPpc,bad,critically,good,maxLevel,maxPpc,moderate,type,\n");
 
-QByteArray readAll(QString const& path)
+QByteArray readAll(QString const &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -104,7 +104,7 @@ class TestCsvExporter : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString exported(QString const& name = QStringLiteral("export.csv"))
+    QString exported(QString const &name = QStringLiteral("export.csv"))
     {
         const QString path = m_dir.filePath(name);
         CsvExporter exporter;
@@ -140,14 +140,15 @@ private slots:
         unselected->SetSelected(false);
         manager->AddMeasureSet(unselected);
 
-        const QString expected = "sep=,\n" + generalLines + "\n\n"
-            "DeviceInformation\n"
-            "calibrationDate,humidity,measureDate,serialNumber,software,temperature,\n"
-            "1 Feb 2019,40,3 May 2018,SN-042,1.2.3,21.5,\n\n"
-            "GroundNoise\n"
-            "level,ppc,type,\n"
-            "-40,3,Internal,\n\n"
-            + setLines + measurementHeader + "-60.25,2.5,>=20,0.42,<=10,-35,7,11-19,Flex,\n";
+        const QString expected = "sep=,\n" + generalLines
+                                 + "\n\n"
+                                   "DeviceInformation\n"
+                                   "calibrationDate,humidity,measureDate,serialNumber,software,temperature,\n"
+                                   "1 Feb 2019,40,3 May 2018,SN-042,1.2.3,21.5,\n\n"
+                                   "GroundNoise\n"
+                                   "level,ppc,type,\n"
+                                   "-40,3,Internal,\n\n"
+                                 + setLines + measurementHeader + "-60.25,2.5,>=20,0.42,<=10,-35,7,11-19,Flex,\n";
         QCOMPARE(exported(), expected);
     }
 
@@ -195,7 +196,8 @@ private slots:
         QTest::addColumn<QList<Kind>>("firstSet");
         QTest::addColumn<QString>("serial");
         QTest::newRow("from the noise set") << true << QList<Kind>{Kind::Flex} << "noise";
-        QTest::newRow("first set, internal before flex") << false << QList<Kind>{Kind::Flex, Kind::Internal} << "Internal";
+        QTest::newRow("first set, internal before flex")
+            << false << QList<Kind>{Kind::Flex, Kind::Internal} << "Internal";
         QTest::newRow("first set, contact probe before parabolic")
             << false << QList<Kind>{Kind::Parabolic, Kind::ContactProbe, Kind::TEV} << "ContactProbe";
         QTest::newRow("electrical sensors only") << false << QList<Kind>{Kind::TEV, Kind::HFCT} << "";
@@ -216,7 +218,7 @@ private slots:
         }
         if (!firstSet.isEmpty()) {
             auto set = Builders::measureSet(firstSet);
-            for (const auto& measure : set->Measures())
+            for (const auto &measure : set->Measures())
                 measure->SetSn(measure->Name());
             set->SetSelected(false); // looked up whether selected or not
             manager->AddMeasureSet(set);
@@ -227,7 +229,8 @@ private slots:
         if (serial.isEmpty()) {
             QCOMPARE(lines.mid(title + 1, 2), QStringList({"", ""}));
         } else {
-            QCOMPARE(lines.at(title + 1), QStringLiteral("calibrationDate,humidity,measureDate,serialNumber,software,temperature,"));
+            QCOMPARE(lines.at(title + 1),
+                     QStringLiteral("calibrationDate,humidity,measureDate,serialNumber,software,temperature,"));
             QCOMPARE(lines.at(title + 2), ",-,," + serial + ",,-,");
         }
     }
@@ -278,7 +281,7 @@ private slots:
         QFETCH(QString, row);
         BasicDataViewModel basic;
         auto set = Builders::measureSet({Kind::HFCT});
-        auto& hfct = *set->HFCT();
+        auto &hfct = *set->HFCT();
         hfct.SetCriticOk(ok);
         hfct.SetCriticBad(bad);
         hfct.SetMaxLevel(level);
@@ -321,14 +324,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::newRow("plain") << "Feld 3" << "Feld 3";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("comma") << "a,b" << "\"a,b\"";
-        QTest::newRow("quote") << "12\" Kabel" << "\"12\"\" Kabel\"";
-        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
-        QTest::newRow("semicolon stays") << "a;b" << "a;b";
-        QTest::newRow("leading blank stays") << " a" << " a";
+        QTest::newRow("plain") << "Feld 3"
+                               << "Feld 3";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::newRow("quote") << "12\" Kabel"
+                               << "\"12\"\" Kabel\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("semicolon stays") << "a;b"
+                                         << "a;b";
+        QTest::newRow("leading blank stays") << " a"
+                                             << " a";
     }
 
     void fieldQuoting()
@@ -360,9 +371,10 @@ private slots:
         const QString path = m_dir.filePath("python.csv");
         QVERIFY(CsvExporter().write(QUrl::fromLocalFile(path)));
         QProcess process;
-        process.start(python, {"-c", "import csv, json, sys\n"
-                                     "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                     "    print(json.dumps(list(csv.reader(f))))\n",
+        process.start(python, {"-c",
+                               "import csv, json, sys\n"
+                               "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                               "    print(json.dumps(list(csv.reader(f))))\n",
                                path});
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitCode(), 0);
@@ -389,7 +401,8 @@ private slots:
         const QByteArray bytes = readAll(path);
         qInfo("LC_ALL=%s", qgetenv("LC_ALL").constData());
         QVERIFY(bytes.startsWith("sep=,\n"));
-        QVERIFY(bytes.contains("\xc2\xb5V \xc2\xb0""C"));
+        QVERIFY(bytes.contains("\xc2\xb5V \xc2\xb0"
+                               "C"));
     }
 
     // The older file stays as it was and the failure reaches the caller and the log.
@@ -425,7 +438,9 @@ private slots:
             }
         }
 
-        struct rlimit previous {};
+        struct rlimit previous
+        {
+        };
         if (kind == "full") {
             // The file-size limit stands in for a full disk: writes past it fail.
             std::signal(SIGXFSZ, SIG_IGN);

@@ -13,7 +13,7 @@ using Sparkel::ViewModels::DiagramDataListModel;
 
 namespace {
 
-std::unique_ptr<DiagramData> entry(QString const& name, QString const& category)
+std::unique_ptr<DiagramData> entry(QString const &name, QString const &category)
 {
     auto made = std::make_unique<DiagramData>();
     made->SetName(name);
@@ -21,7 +21,7 @@ std::unique_ptr<DiagramData> entry(QString const& name, QString const& category)
     return made;
 }
 
-QStringList rows(QAbstractItemModel const& model)
+QStringList rows(QAbstractItemModel const &model)
 {
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -58,8 +58,8 @@ private slots:
         owned.push_back(entry("TEV", "Histogram"));
         owned.push_back(entry("picture 1", "Pictures"));
         owned.push_back(entry("picture 2", "Pictures"));
-        std::vector<DiagramData*> listed;
-        for (const auto& made : owned)
+        std::vector<DiagramData *> listed;
+        for (const auto &made : owned)
             listed.push_back(made.get());
 
         DiagramDataListModel model;
@@ -74,7 +74,7 @@ private slots:
     void largeListsStayStable()
     {
         std::vector<std::unique_ptr<DiagramData>> owned;
-        std::vector<DiagramData*> listed;
+        std::vector<DiagramData *> listed;
         QStringList expectedPictures;
         QStringList expectedHistograms;
         for (int i = 0; i < 60; ++i) {
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(index.data(4).toString(), QStringLiteral("west side"));
         QCOMPARE(index.data(5).toBool(), false);
         QCOMPARE(index.data(6).toBool(), true);
-        QCOMPARE(index.data(7).value<DiagramData*>(), picture.get());
+        QCOMPARE(index.data(7).value<DiagramData *>(), picture.get());
 
         // Read live: a change of the entry shows at the next read.
         picture->SetExpanded(true);

@@ -16,7 +16,7 @@ namespace Kind = Sparkel::Entities::Enumerations;
 
 namespace {
 
-QByteArray measureFile(QString const& root, QString const& type, QString const& maxLevel)
+QByteArray measureFile(QString const &root, QString const &type, QString const &maxLevel)
 {
     return Fixtures::measureXml(root, type, {{"maxLevel", maxLevel}, {"date", "03.05.2018"}});
 }
@@ -29,7 +29,7 @@ class TestMeasureLoader : public QObject
 
 private:
     // Loads `folder` and returns the one set delivered (empty when none was).
-    std::shared_ptr<IMeasureSet> load(MeasureLoader& loader, QUrl const& folder, bool loadData, int* emitted = nullptr)
+    std::shared_ptr<IMeasureSet> load(MeasureLoader &loader, QUrl const &folder, bool loadData, int *emitted = nullptr)
     {
         QSignalSpy loaded(&loader, &MeasureLoader::MeasureSetLoaded);
         QSignalSpy failed(&loader, &MeasureLoader::MeasureLoadingFailed);
@@ -38,7 +38,7 @@ private:
             *emitted = loaded.count() + failed.count();
         if (loaded.count() != 1)
             return {};
-        if (loaded.first().at(0).value<QObject*>() != &loader)
+        if (loaded.first().at(0).value<QObject *>() != &loader)
             return {};
         return loaded.first().at(1).value<std::shared_ptr<IMeasureSet>>();
     }
@@ -177,7 +177,8 @@ private slots:
         QFETCH(int, points);
         QTemporaryDir dir;
         QVERIFY(Fixtures::writeFile(dir.filePath("tev.xml"), measureFile("TEV", {}, "1")));
-        QVERIFY(Fixtures::writeFile(dir.filePath("tev.data"), Fixtures::prpdBytes(6, 1, 1, 1, 2, 2, "\x01\x02\x03\x04")));
+        QVERIFY(
+            Fixtures::writeFile(dir.filePath("tev.data"), Fixtures::prpdBytes(6, 1, 1, 1, 2, 2, "\x01\x02\x03\x04")));
         MeasureLoader loader;
         const auto set = load(loader, QUrl::fromLocalFile(dir.path()), loadData);
         QVERIFY(set);

@@ -17,16 +17,16 @@ namespace {
 class BasicData : public QObject, public IBasicData
 {
 public:
-    QString const& Name() const override { return m_text; }
-    QString const& Location() const override { return m_text; }
-    QString const& Number() const override { return m_text; }
-    QString const& SwitchgearType() const override { return m_text; }
-    QString const& Manufacturer() const override { return m_text; }
+    QString const &Name() const override { return m_text; }
+    QString const &Location() const override { return m_text; }
+    QString const &Number() const override { return m_text; }
+    QString const &SwitchgearType() const override { return m_text; }
+    QString const &Manufacturer() const override { return m_text; }
     double Voltage() const override { return 20; }
-    QDate const& YearOfInstallation() const override { return m_date; }
-    QString const& Inspector() const override { return m_text; }
-    QString const& Customer() const override { return m_text; }
-    QString const& Comment() const override { return m_text; }
+    QDate const &YearOfInstallation() const override { return m_date; }
+    QString const &Inspector() const override { return m_text; }
+    QString const &Customer() const override { return m_text; }
+    QString const &Comment() const override { return m_text; }
 
 private:
     QString m_text = QStringLiteral("x");
@@ -37,16 +37,16 @@ private:
 class PlainBasicData : public IBasicData
 {
 public:
-    QString const& Name() const override { return m_text; }
-    QString const& Location() const override { return m_text; }
-    QString const& Number() const override { return m_text; }
-    QString const& SwitchgearType() const override { return m_text; }
-    QString const& Manufacturer() const override { return m_text; }
+    QString const &Name() const override { return m_text; }
+    QString const &Location() const override { return m_text; }
+    QString const &Number() const override { return m_text; }
+    QString const &SwitchgearType() const override { return m_text; }
+    QString const &Manufacturer() const override { return m_text; }
     double Voltage() const override { return 20; }
-    QDate const& YearOfInstallation() const override { return m_date; }
-    QString const& Inspector() const override { return m_text; }
-    QString const& Customer() const override { return m_text; }
-    QString const& Comment() const override { return m_text; }
+    QDate const &YearOfInstallation() const override { return m_date; }
+    QString const &Inspector() const override { return m_text; }
+    QString const &Customer() const override { return m_text; }
+    QString const &Comment() const override { return m_text; }
 
 private:
     QString m_text;
@@ -58,10 +58,10 @@ std::shared_ptr<IMeasureSet> newSet()
     return std::make_shared<MeasureSet>();
 }
 
-QString order(std::vector<std::shared_ptr<IMeasureSet>> const& sets, QList<std::shared_ptr<IMeasureSet>> const& names)
+QString order(std::vector<std::shared_ptr<IMeasureSet>> const &sets, QList<std::shared_ptr<IMeasureSet>> const &names)
 {
     QString text;
-    for (const auto& set : sets)
+    for (const auto &set : sets)
         text += QChar('A' + names.indexOf(set));
     return text;
 }
@@ -88,7 +88,7 @@ private slots:
     void singleton()
     {
         QCOMPARE(MeasureManager::Instance().get(), m_manager.get());
-        QCOMPARE(qobject_cast<IMeasureManager*>(m_manager.get()), static_cast<IMeasureManager*>(m_manager.get()));
+        QCOMPARE(qobject_cast<IMeasureManager *>(m_manager.get()), static_cast<IMeasureManager *>(m_manager.get()));
     }
 
     void addAndIgnoreDuplicates()
@@ -108,8 +108,11 @@ private slots:
         class Twin : public MeasureSet
         {
         public:
-            explicit Twin(QUuid id) : m_id(id) {}
-            QUuid const& Id() const override { return m_id; }
+            explicit Twin(QUuid id)
+                : m_id(id)
+            {
+            }
+            QUuid const &Id() const override { return m_id; }
 
         private:
             QUuid m_id;
@@ -123,11 +126,11 @@ private slots:
 
     void removeTheMiddleOne()
     {
-        for (const auto& set : m_abc)
+        for (const auto &set : m_abc)
             m_manager->AddMeasureSet(set);
         QStringList events;
         auto removed = connect(m_manager.get(), &MeasureManager::MeasureRemoved, this,
-                               [&](const std::shared_ptr<IMeasureSet>& set) {
+                               [&](const std::shared_ptr<IMeasureSet> &set) {
                                    events << QStringLiteral("removed %1").arg(m_abc.indexOf(set));
                                    // Already out of the list while listeners run.
                                    const auto sets = m_manager->MeasureSets();
@@ -168,7 +171,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(QString, result);
         QFETCH(int, signalsEmitted);
-        for (const auto& set : m_abc)
+        for (const auto &set : m_abc)
             m_manager->AddMeasureSet(set);
         QSignalSpy changed(m_manager.get(), &MeasureManager::MeasureSetsChanged);
         m_manager->Move(from, to);
@@ -185,7 +188,7 @@ private slots:
 
     void select()
     {
-        for (const auto& set : m_abc)
+        for (const auto &set : m_abc)
             m_manager->AddMeasureSet(set);
         QSignalSpy selected(m_manager.get(), &MeasureManager::MeasureSelected);
         QSignalSpy changed(m_manager.get(), &MeasureManager::MeasureSetsChanged);
@@ -200,10 +203,10 @@ private slots:
     // A listener may remove the selected set while the selection is announced.
     void listenerChangesTheListDuringSelect()
     {
-        for (const auto& set : m_abc)
+        for (const auto &set : m_abc)
             m_manager->AddMeasureSet(set);
         auto c = connect(m_manager.get(), &MeasureManager::MeasureSelected, this,
-                         [this](const std::shared_ptr<IMeasureSet>& set) { m_manager->RemoveMeasureSet(set); });
+                         [this](const std::shared_ptr<IMeasureSet> &set) { m_manager->RemoveMeasureSet(set); });
         m_manager->SelectMeasureSet(m_abc[0]->Id());
         disconnect(c);
         QCOMPARE(order(m_manager->MeasureSets(), m_abc), QStringLiteral("BC"));
@@ -241,7 +244,7 @@ private slots:
         QVERIFY(m_manager->MeasureSets().empty());
         QVERIFY(!m_manager->BackgroundNoiseLevel());
         QVERIFY(weak.expired());
-        QCOMPARE(m_manager->BasicData(), static_cast<IBasicData*>(&provider));
+        QCOMPARE(m_manager->BasicData(), static_cast<IBasicData *>(&provider));
 
         m_manager->Clear();
         QCOMPARE(changed.count(), 2);
@@ -250,9 +253,9 @@ private slots:
     // A destroyed general-data page must not leave the manager pointing at it.
     void destroyedProviderIsForgotten()
     {
-        auto* provider = new BasicData;
+        auto *provider = new BasicData;
         m_manager->SetBasicData(provider);
-        QCOMPARE(m_manager->BasicData(), static_cast<IBasicData*>(provider));
+        QCOMPARE(m_manager->BasicData(), static_cast<IBasicData *>(provider));
         delete provider;
         QVERIFY(!m_manager->BasicData());
         m_manager->Clear();
@@ -260,7 +263,7 @@ private slots:
 
         PlainBasicData plain;
         m_manager->SetBasicData(&plain);
-        QCOMPARE(m_manager->BasicData(), static_cast<IBasicData*>(&plain));
+        QCOMPARE(m_manager->BasicData(), static_cast<IBasicData *>(&plain));
         m_manager->SetBasicData(nullptr);
         QVERIFY(!m_manager->BasicData());
     }

@@ -31,7 +31,7 @@ private slots:
         QVERIFY(!set.MeasureByType(Kind::MeasureType(8)));
         QVERIFY(!set.Flex() && !set.Internal() && !set.LRHR());
         // The interface part is reachable through the meta-object cast.
-        QCOMPARE(qobject_cast<IMeasureSet*>(&set), static_cast<IMeasureSet*>(&set));
+        QCOMPARE(qobject_cast<IMeasureSet *>(&set), static_cast<IMeasureSet *>(&set));
     }
 
     void measuresInFixedOrder()
@@ -101,8 +101,8 @@ private slots:
         QTest::newRow("set") << QByteArray(MeasureSet::staticMetaObject.className());
         QTest::newRow("measure") << QByteArray(SparkelMeasure::staticMetaObject.className());
         QTest::newRow("entry") << QByteArray(DiagramData::staticMetaObject.className());
-        QTest::newRow("configuration")
-            << QByteArray(Sparkel::Entities::Configuration::PdConfig::staticMetaObject.className());
+        QTest::newRow("configuration") << QByteArray(
+            Sparkel::Entities::Configuration::PdConfig::staticMetaObject.className());
     }
 
     void objectPointersAreKnownByName()
@@ -120,8 +120,8 @@ private slots:
         QPointer<DiagramData> deletedEarly;
         {
             MeasureSet set;
-            auto* first = new DiagramData();
-            auto* second = new DiagramData();
+            auto *first = new DiagramData();
+            auto *second = new DiagramData();
             kept = first;
             deletedEarly = second;
             set.AddPicture(first);
@@ -129,14 +129,14 @@ private slots:
             set.AddPicture(nullptr);
 
             auto copy = set.Pictures();
-            QCOMPARE(copy, (std::vector<DiagramData*>{first, second}));
+            QCOMPARE(copy, (std::vector<DiagramData *>{first, second}));
             copy.push_back(first);
             QCOMPARE(set.Pictures().size(), size_t(2));
             QCOMPARE(first->parent(), &set);
 
             // One deleted by someone else leaves the list instead of dangling in it.
             delete second;
-            QCOMPARE(set.Pictures(), (std::vector<DiagramData*>{first}));
+            QCOMPARE(set.Pictures(), (std::vector<DiagramData *>{first}));
         }
         QVERIFY(deletedEarly.isNull());
         QVERIFY(kept.isNull());

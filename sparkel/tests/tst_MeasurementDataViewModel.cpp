@@ -23,9 +23,9 @@ Q_DECLARE_METATYPE(QList<Builders::Kind>)
 namespace {
 
 // "Name/Category" of each row, as the page lists them.
-QStringList rows(MeasurementDataViewModel const& model)
+QStringList rows(MeasurementDataViewModel const &model)
 {
-    QAbstractListModel* list = model.DiagramDataList();
+    QAbstractListModel *list = model.DiagramDataList();
     QStringList result;
     for (int row = 0; row < list->rowCount(); ++row) {
         const QModelIndex index = list->index(row, 0);
@@ -35,12 +35,12 @@ QStringList rows(MeasurementDataViewModel const& model)
     return result;
 }
 
-QStringList textsOf(MeasurementDataViewModel const& model)
+QStringList textsOf(MeasurementDataViewModel const &model)
 {
     return {model.ObjectType(), model.Termination(), model.Cable(), model.Description(), model.Recommentation()};
 }
 
-void describe(MeasureSet& set, QString const& prefix)
+void describe(MeasureSet &set, QString const &prefix)
 {
     set.SetObjectType(prefix + " type");
     set.SetTermination(prefix + " termination");
@@ -52,11 +52,11 @@ void describe(MeasureSet& set, QString const& prefix)
 void clearStore()
 {
     auto store = SparkelRepository::Instance();
-    for (const QString& text : store->TestObjectTypes())
+    for (const QString &text : store->TestObjectTypes())
         store->RemoveTestObject(text);
-    for (const QString& text : store->Terminations())
+    for (const QString &text : store->Terminations())
         store->RemoveTermination(text);
-    for (const QString& text : store->Cables())
+    for (const QString &text : store->Cables())
         store->RemoveCable(text);
 }
 
@@ -92,9 +92,9 @@ private slots:
             << QStringList{"Internal/Histogram", "TEV/Histogram", "Internal/PRPD"};
         QTest::newRow("every sensor with a pattern")
             << Builders::allKinds << Builders::allKinds
-            << QStringList{"Internal/Histogram", "Flex/Histogram", "ContactProbe/Histogram", "Parabolic/Histogram",
-                           "TEV/Histogram",      "HFCT/Histogram", "LRHR/Histogram",         "Internal/PRPD",
-                           "Flex/PRPD",          "ContactProbe/PRPD", "Parabolic/PRPD",      "TEV/PRPD",
+            << QStringList{"Internal/Histogram", "Flex/Histogram",    "ContactProbe/Histogram", "Parabolic/Histogram",
+                           "TEV/Histogram",      "HFCT/Histogram",    "LRHR/Histogram",         "Internal/PRPD",
+                           "Flex/PRPD",          "ContactProbe/PRPD", "Parabolic/PRPD",         "TEV/PRPD",
                            "HFCT/PRPD",          "LRHR/PRPD"};
         QTest::newRow("no sensor") << QList<Kind>{} << QList<Kind>{} << QStringList{};
     }
@@ -172,8 +172,8 @@ private slots:
         // The first object keeps what was typed for it.
         QCOMPARE(firstSet->Description(), QStringLiteral("Field 3"));
         // The texts are taken over once, on the first of the two shows.
-        for (const char* name : {"objectTypeChanged", "terminationChanged", "cableChanged", "descriptionChanged",
-                                 "recommentationChanged"})
+        for (const char *name :
+             {"objectTypeChanged", "terminationChanged", "cableChanged", "descriptionChanged", "recommentationChanged"})
             QCOMPARE(recorder.names().count(name), 1);
         QCOMPARE(rows(model), QStringList{"Flex/Histogram"});
     }
@@ -204,11 +204,11 @@ private slots:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("storeList");
-        QTest::newRow("ObjectType") << QByteArray("ObjectType")
-                                    << QStringList{"ObjectTypesChanged()", "ObjectTypesChanged()", "objectTypeChanged()"}
+        QTest::newRow("ObjectType") << QByteArray(
+            "ObjectType") << QStringList{"ObjectTypesChanged()", "ObjectTypesChanged()", "objectTypeChanged()"}
                                     << "objectTypes";
-        QTest::newRow("Termination") << QByteArray("Termination")
-                                     << QStringList{"TerminationsChanged()", "TerminationsChanged()", "terminationChanged()"}
+        QTest::newRow("Termination") << QByteArray(
+            "Termination") << QStringList{"TerminationsChanged()", "TerminationsChanged()", "terminationChanged()"}
                                      << "terminations";
         QTest::newRow("Cable") << QByteArray("Cable")
                                << QStringList{"CablesChanged()", "CablesChanged()", "cableChanged()"} << "cables";
@@ -234,15 +234,15 @@ private slots:
         QVERIFY(recorder.lines().isEmpty());
 
         const QString written = property == "ObjectType"    ? set->ObjectType()
-                              : property == "Termination"   ? set->Termination()
-                              : property == "Cable"         ? set->Cable()
-                              : property == "Description"   ? set->Description()
+                                : property == "Termination" ? set->Termination()
+                                : property == "Cable"       ? set->Cable()
+                                : property == "Description" ? set->Description()
                                                             : set->Recommendation();
         QCOMPARE(written, QStringLiteral("Müller, \"Nord\""));
         auto store = SparkelRepository::Instance();
         const QStringList remembered = storeList == "objectTypes"    ? store->TestObjectTypes()
-                                     : storeList == "terminations"   ? store->Terminations()
-                                     : storeList == "cables"         ? store->Cables()
+                                       : storeList == "terminations" ? store->Terminations()
+                                       : storeList == "cables"       ? store->Cables()
                                                                      : QStringList();
         QCOMPARE(remembered, storeList.isEmpty() ? QStringList() : QStringList{"Müller, \"Nord\""});
     }
@@ -266,8 +266,8 @@ private slots:
         manager->SelectMeasureSet(other->Id());
         QCOMPARE(model.CurrentMeasureSet(), SetPointer(other));
         QCOMPARE(model.Folder(), QStringLiteral("/data/two"));
-        QCOMPARE(textsOf(model), QStringList({"two type", "two termination", "two cable", "two description",
-                                              "two recommendation"}));
+        QCOMPARE(textsOf(model),
+                 QStringList({"two type", "two termination", "two cable", "two description", "two recommendation"}));
         QVERIFY(SparkelRepository::Instance()->TestObjectTypes().contains("two type"));
         QCOMPARE(rows(model), QStringList({"Flex/Histogram", "Flex/PRPD"}));
         QVERIFY(model.HasFlex());
@@ -275,7 +275,8 @@ private slots:
         // The reset comes first: Loaded false, then the new set shown.
         const QStringList names = recorder.names();
         QVERIFY(names.indexOf("LoadedChanged") < names.lastIndexOf("LoadedChanged"));
-        QCOMPARE(recorder.lines().filter("LoadedChanged"), QStringList({"LoadedChanged(false)", "LoadedChanged(true)"}));
+        QCOMPARE(recorder.lines().filter("LoadedChanged"),
+                 QStringList({"LoadedChanged(false)", "LoadedChanged(true)"}));
         // The first object's text stays with it.
         QCOMPARE(shown->ObjectType(), QStringLiteral("one type"));
 
@@ -320,7 +321,7 @@ private slots:
         model.addPicture(QUrl::fromLocalFile("/tmp/late.png"));
         QCOMPARE(set->Description(), QStringLiteral("one description"));
         QVERIFY(set->Pictures().empty());
-        for (const auto& held : manager->MeasureSets())
+        for (const auto &held : manager->MeasureSets())
             QVERIFY(held->Description() != QStringLiteral("typed later"));
         QCOMPARE(model.CurrentMeasureSet()->Description(), QStringLiteral("typed later"));
     }

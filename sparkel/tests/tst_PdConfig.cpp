@@ -16,7 +16,7 @@ private slots:
     void newConfigurationIsEmpty()
     {
         PdConfig config;
-        const QMetaObject* meta = config.metaObject();
+        const QMetaObject *meta = config.metaObject();
         QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 46);
         int doubles = 0;
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
@@ -45,14 +45,15 @@ private slots:
         QTest::addColumn<int>("signalsEmitted");
 
         QTest::newRow("same number") << QByteArray("TevThreshold") << QVariant(5.0) << QVariant(5.0) << 1;
-        QTest::newRow("number within 1e-12") << QByteArray("TevThreshold") << QVariant(5.0)
-                                             << QVariant(5.000000000000001) << 1;
+        QTest::newRow("number within 1e-12")
+            << QByteArray("TevThreshold") << QVariant(5.0) << QVariant(5.000000000000001) << 1;
         QTest::newRow("no tolerance near zero") << QByteArray("Scheme") << QVariant(1e-20) << QVariant(0.0) << 2;
         QTest::newRow("zero twice") << QByteArray("Scheme") << QVariant(0.0) << QVariant(0.0) << 1;
         QTest::newRow("NaN") << QByteArray("Frequency") << QVariant(qQNaN()) << QVariant(qQNaN()) << 2;
         QTest::newRow("text in other case") << QByteArray("Sn") << QVariant("ab") << QVariant("AB") << 2;
         QTest::newRow("same text") << QByteArray("Hash") << QVariant("ab") << QVariant("ab") << 1;
-        QTest::newRow("same date") << QByteArray("Recalib") << QVariant(QDate(2020, 1, 2)) << QVariant(QDate(2020, 1, 2)) << 1;
+        QTest::newRow("same date") << QByteArray("Recalib") << QVariant(QDate(2020, 1, 2))
+                                   << QVariant(QDate(2020, 1, 2)) << 1;
         QTest::newRow("same list") << QByteArray("TevSecStepValues") << QVariant::fromValue(QList<double>{1, 2})
                                    << QVariant::fromValue(QList<double>{1, 2}) << 1;
         QTest::newRow("longer list") << QByteArray("TevSecStepValues") << QVariant::fromValue(QList<double>{1, 2})

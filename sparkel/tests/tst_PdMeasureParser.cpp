@@ -22,7 +22,7 @@ private:
 
     // Writes `bytes` to a new file and reads it into `measure`, returning the
     // reader's answer and the lines it logged.
-    bool parse(QByteArray const& bytes, std::shared_ptr<SparkelMeasure> const& measure, QStringList* log = nullptr)
+    bool parse(QByteArray const &bytes, std::shared_ptr<SparkelMeasure> const &measure, QStringList *log = nullptr)
     {
         const QString path = m_dir.filePath(QStringLiteral("m%1.xml").arg(++m_files));
         if (!Fixtures::writeFile(path, bytes))
@@ -36,13 +36,10 @@ private:
         return result;
     }
 
-    static QByteArray tev(QByteArray const& body)
-    {
-        return "<?xml version=\"1.0\"?>\n<TEV>" + body + "</TEV>\n";
-    }
+    static QByteArray tev(QByteArray const &body) { return "<?xml version=\"1.0\"?>\n<TEV>" + body + "</TEV>\n"; }
 
     // Lists compare as QVariantList: QVariant cannot compare QList<double> itself.
-    static QVariant bars(QList<double> const& values)
+    static QVariant bars(QList<double> const &values)
     {
         QVariantList list;
         for (double value : values)
@@ -50,7 +47,7 @@ private:
         return list;
     }
 
-    static QVariant field(SparkelMeasure const& measure, QString const& name)
+    static QVariant field(SparkelMeasure const &measure, QString const &name)
     {
         if (name == QLatin1String("Hash"))
             return measure.Hash();
@@ -77,18 +74,25 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("log");
 
-        QTest::newRow("AA flex") << "AA" << "flex" << true << int(Kind::Flex) << "Flex" << QStringList();
-        QTest::newRow("AA int") << "AA" << "int" << true << int(Kind::Internal) << "Internal" << QStringList();
-        QTest::newRow("AA para") << "AA" << "para" << true << int(Kind::Parabolic) << "Parabolic" << QStringList();
-        QTest::newRow("AA cp") << "AA" << "cp" << true << int(Kind::ContactProbe) << "ContactProbe" << QStringList();
+        QTest::newRow("AA flex") << "AA"
+                                 << "flex" << true << int(Kind::Flex) << "Flex" << QStringList();
+        QTest::newRow("AA int") << "AA"
+                                << "int" << true << int(Kind::Internal) << "Internal" << QStringList();
+        QTest::newRow("AA para") << "AA"
+                                 << "para" << true << int(Kind::Parabolic) << "Parabolic" << QStringList();
+        QTest::newRow("AA cp") << "AA"
+                               << "cp" << true << int(Kind::ContactProbe) << "ContactProbe" << QStringList();
         QTest::newRow("HFCT") << "HFCT" << QString() << true << int(Kind::HFCT) << "HFCT" << QStringList();
         QTest::newRow("TEV") << "TEV" << QString() << true << int(Kind::TEV) << "TEV" << QStringList();
         QTest::newRow("LRHR") << "LRHR" << QString() << true << int(Kind::LRHR) << "LRHR" << QStringList();
-        QTest::newRow("TEV ignores type") << "TEV" << "flex" << true << int(Kind::TEV) << "TEV" << QStringList();
-        QTest::newRow("AA type in capitals") << "AA" << "FLEX" << false << 0 << "Unknown" << QStringList();
-        QTest::newRow("AA other type") << "AA" << "horn" << false << 0 << "Unknown" << QStringList();
-        QTest::newRow("AA without type")
-            << "AA" << QString() << false << 0 << "Unknown" << QStringList{"Error occured:  Type for AA measure not set."};
+        QTest::newRow("TEV ignores type") << "TEV"
+                                          << "flex" << true << int(Kind::TEV) << "TEV" << QStringList();
+        QTest::newRow("AA type in capitals") << "AA"
+                                             << "FLEX" << false << 0 << "Unknown" << QStringList();
+        QTest::newRow("AA other type") << "AA"
+                                       << "horn" << false << 0 << "Unknown" << QStringList();
+        QTest::newRow("AA without type") << "AA" << QString() << false << 0 << "Unknown"
+                                         << QStringList{"Error occured:  Type for AA measure not set."};
         QTest::newRow("root in lower case") << "tev" << QString() << false << 0 << "Unknown" << QStringList();
     }
 
@@ -157,29 +161,36 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
 
-        QTest::newRow("number trimmed") << QByteArray("<temperature> 21.5\n</temperature>") << "Temperature" << QVariant(21.5);
-        QTest::newRow("number with sign and exponent") << QByteArray("<maxLevel>-1.5e2</maxLevel>") << "MaxLevel" << QVariant(-150.0);
+        QTest::newRow("number trimmed") << QByteArray("<temperature> 21.5\n</temperature>") << "Temperature"
+                                        << QVariant(21.5);
+        QTest::newRow("number with sign and exponent")
+            << QByteArray("<maxLevel>-1.5e2</maxLevel>") << "MaxLevel" << QVariant(-150.0);
         QTest::newRow("hash trimmed") << QByteArray("<hash>  h1 </hash>") << "Hash" << QVariant("h1");
         QTest::newRow("qr trimmed") << QByteArray("<qr>\tq </qr>") << "Qr" << QVariant("q");
-        QTest::newRow("date trimmed") << QByteArray("<date> 29.02.2020 </date>") << "Date" << QVariant(QDate(2020, 2, 29));
+        QTest::newRow("date trimmed") << QByteArray("<date> 29.02.2020 </date>") << "Date"
+                                      << QVariant(QDate(2020, 2, 29));
         QTest::newRow("time") << QByteArray("<time>00:00:59</time>") << "Time" << QVariant(QTime(0, 0, 59));
-        QTest::newRow("histogram of one bar") << QByteArray("<histLevel>7</histLevel>") << "HistLevel"
-                                              << bars({7});
-        QTest::newRow("histogram trimmed at the ends") << QByteArray("<histPpC> 1 2 </histPpC>") << "HistPpC"
-                                                       << bars({1, 2});
-        QTest::newRow("LEVEL") << QByteArray("<LEVEL><ok>10</ok><bad> 20 </bad></LEVEL>") << "LevelOk" << QVariant(10.0);
-        QTest::newRow("LEVEL bad") << QByteArray("<LEVEL>\n<ok>10</ok>\n<bad> 20 </bad>\n</LEVEL>") << "LevelBad" << QVariant(20.0);
-        QTest::newRow("CRITIC ok") << QByteArray("<CRITIC><bad>0.9</bad><ok>0.3</ok></CRITIC>") << "CriticOk" << QVariant(0.3);
-        QTest::newRow("CRITIC bad") << QByteArray("<CRITIC><bad>0.9</bad><ok>0.3</ok></CRITIC>") << "CriticBad" << QVariant(0.9);
+        QTest::newRow("histogram of one bar") << QByteArray("<histLevel>7</histLevel>") << "HistLevel" << bars({7});
+        QTest::newRow("histogram trimmed at the ends")
+            << QByteArray("<histPpC> 1 2 </histPpC>") << "HistPpC" << bars({1, 2});
+        QTest::newRow("LEVEL") << QByteArray("<LEVEL><ok>10</ok><bad> 20 </bad></LEVEL>") << "LevelOk"
+                               << QVariant(10.0);
+        QTest::newRow("LEVEL bad") << QByteArray("<LEVEL>\n<ok>10</ok>\n<bad> 20 </bad>\n</LEVEL>") << "LevelBad"
+                                   << QVariant(20.0);
+        QTest::newRow("CRITIC ok") << QByteArray("<CRITIC><bad>0.9</bad><ok>0.3</ok></CRITIC>") << "CriticOk"
+                                   << QVariant(0.3);
+        QTest::newRow("CRITIC bad") << QByteArray("<CRITIC><bad>0.9</bad><ok>0.3</ok></CRITIC>") << "CriticBad"
+                                    << QVariant(0.9);
         QTest::newRow("INFO sn untrimmed") << QByteArray("<INFO><sn> SN 7 </sn></INFO>") << "Sn" << QVariant(" SN 7 ");
-        QTest::newRow("INFO version untrimmed") << QByteArray("<INFO><version>1.2 </version></INFO>") << "SwVersion" << QVariant("1.2 ");
+        QTest::newRow("INFO version untrimmed")
+            << QByteArray("<INFO><version>1.2 </version></INFO>") << "SwVersion" << QVariant("1.2 ");
         QTest::newRow("INFO recalib") << QByteArray("<INFO><recalib> 2021-12-01 </recalib></INFO>") << "Recalib"
                                       << QVariant(QDate(2021, 12, 1));
-        QTest::newRow("ok outside a block is not a limit") << QByteArray("<ok>5</ok>") << "LevelOk"
-                                                           << QVariant(SparkelMeasure::NotSet);
+        QTest::newRow("ok outside a block is not a limit")
+            << QByteArray("<ok>5</ok>") << "LevelOk" << QVariant(SparkelMeasure::NotSet);
         QTest::newRow("sn outside INFO is not read") << QByteArray("<sn>S</sn>") << "Sn" << QVariant(QString());
-        QTest::newRow("later element wins") << QByteArray("<humidity>1</humidity><humidity>2</humidity>") << "Humidity"
-                                            << QVariant(2.0);
+        QTest::newRow("later element wins")
+            << QByteArray("<humidity>1</humidity><humidity>2</humidity>") << "Humidity" << QVariant(2.0);
         QTest::newRow("known element inside an unknown one")
             << QByteArray("<extra><avgPulse>3</avgPulse></extra>") << "AvgPulse" << QVariant(3.0);
         QTest::newRow("limits inside another block are skipped")
@@ -208,18 +219,18 @@ private slots:
                                        << "Conversion error: value '21,5' is not of type 'double'";
         QTest::newRow("digit grouping") << QByteArray("<humidity>1,000</humidity>")
                                         << "Conversion error: value '1,000' is not of type 'double'";
-        QTest::newRow("message quotes the trimmed text") << QByteArray("<maxLevel> abc </maxLevel>")
-                                                         << "Conversion error: value 'abc' is not of type 'double'";
+        QTest::newRow("message quotes the trimmed text")
+            << QByteArray("<maxLevel> abc </maxLevel>") << "Conversion error: value 'abc' is not of type 'double'";
         QTest::newRow("empty number") << QByteArray("<avgLevel></avgLevel>")
                                       << "Conversion error: value '' is not of type 'double'";
-        QTest::newRow("histogram with a double space") << QByteArray("<histLevel>1  2</histLevel>")
-                                                       << "Conversion error: value '' is not of type 'double'";
+        QTest::newRow("histogram with a double space")
+            << QByteArray("<histLevel>1  2</histLevel>") << "Conversion error: value '' is not of type 'double'";
         QTest::newRow("empty histogram") << QByteArray("<histPpC/>")
                                          << "Conversion error: value '' is not of type 'double'";
-        QTest::newRow("histogram with a tab") << QByteArray("<histLevel>1\t2</histLevel>")
-                                              << "Conversion error: value '1\t2' is not of type 'double'";
-        QTest::newRow("limit quoted untrimmed") << QByteArray("<LEVEL><ok> x </ok></LEVEL>")
-                                                << "Conversion error: value ' x ' is not of type 'double'";
+        QTest::newRow("histogram with a tab")
+            << QByteArray("<histLevel>1\t2</histLevel>") << "Conversion error: value '1\t2' is not of type 'double'";
+        QTest::newRow("limit quoted untrimmed")
+            << QByteArray("<LEVEL><ok> x </ok></LEVEL>") << "Conversion error: value ' x ' is not of type 'double'";
         QTest::newRow("31 February") << QByteArray("<date>31.02.2018</date>")
                                      << "Could not get valid date from entry: date with value: 31.02.2018";
         QTest::newRow("date in another form") << QByteArray("<date> 2018-05-03 </date>")
@@ -282,8 +293,9 @@ private slots:
     void measureElementNestedDeeper()
     {
         auto measure = std::make_shared<SparkelMeasure>();
-        QVERIFY(parse("<root><temperature>1</temperature><wrap><AA type=\"cp\"><temperature>2</temperature></AA></wrap></root>",
-                      measure));
+        QVERIFY(parse(
+            "<root><temperature>1</temperature><wrap><AA type=\"cp\"><temperature>2</temperature></AA></wrap></root>",
+            measure));
         QCOMPARE(measure->Type(), Kind::ContactProbe);
         QCOMPARE(measure->Temperature(), 2.0);
     }
@@ -296,14 +308,14 @@ private slots:
         QTest::addColumn<QString>("sn");
         QTest::addColumn<double>("temperature");
 
-        QTest::newRow("ends inside INFO") << QByteArray("<TEV><temperature>3</temperature><INFO><sn>A1</sn><vers")
-                                          << true << "A1" << 3.0;
+        QTest::newRow("ends inside INFO")
+            << QByteArray("<TEV><temperature>3</temperature><INFO><sn>A1</sn><vers") << true << "A1" << 3.0;
         // The reader gives no text for a value the end of the file cuts: it fails to convert.
-        QTest::newRow("ends inside a value") << QByteArray("<TEV><temperature>3</temperature><maxLevel>4") << false
-                                             << "" << 3.0;
+        QTest::newRow("ends inside a value")
+            << QByteArray("<TEV><temperature>3</temperature><maxLevel>4") << false << "" << 3.0;
         QTest::newRow("ends after a child") << QByteArray("<TEV><temperature>3</temperature>") << true << "" << 3.0;
-        QTest::newRow("mismatched end tag") << QByteArray("<TEV><temperature>3</temperature><INFO><sn>B</sn></TEV>")
-                                            << true << "B" << 3.0;
+        QTest::newRow("mismatched end tag")
+            << QByteArray("<TEV><temperature>3</temperature><INFO><sn>B</sn></TEV>") << true << "B" << 3.0;
         QTest::newRow("child element inside a value")
             << QByteArray("<TEV><temperature>4<b/>5</temperature><INFO><sn>C</sn></INFO></TEV>") << true << "" << 4.0;
         QTest::newRow("compact INFO") << QByteArray("<TEV><INFO><sn>D</sn><recalib>2020-01-01</recalib></INFO></TEV>")
@@ -326,7 +338,8 @@ private slots:
     void lrhrWithHashAndPrpdSamples()
     {
         auto measure = std::make_shared<SparkelMeasure>();
-        QVERIFY(parse(Fixtures::measureXml("LRHR", {}, {{"hash", "h"}, {"prpdSamples", "12"}, {"maxLevel", "1"}}), measure));
+        QVERIFY(parse(Fixtures::measureXml("LRHR", {}, {{"hash", "h"}, {"prpdSamples", "12"}, {"maxLevel", "1"}}),
+                      measure));
         QCOMPARE(measure->Hash(), QStringLiteral("h"));
         QCOMPARE(measure->PrpdSamples(), 12.0);
         QCOMPARE(measure->MaxLevel(), 1.0);

@@ -12,12 +12,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <qwt_column_symbol.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
-#include <qwt_column_symbol.h>
 #include <qwt_point_3d.h>
-#include <qwt_scale_widget.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
 #include <memory>
@@ -33,7 +33,7 @@ using Sparkel::Plot::PrpdPlot;
 namespace {
 
 std::unique_ptr<SparkelMeasure> prpdMeasure(double width, double height, double xRange, double yRange,
-                                            const QList<PrpdPoint>& cells)
+                                            const QList<PrpdPoint> &cells)
 {
     auto measure = std::make_unique<SparkelMeasure>();
     measure->setPrpdWidth(width);
@@ -44,8 +44,8 @@ std::unique_ptr<SparkelMeasure> prpdMeasure(double width, double height, double 
     return measure;
 }
 
-std::unique_ptr<SparkelMeasure> historyMeasure(const QList<double>& levels, const QList<double>& ppc,
-                                               double levelOk, double levelBad, double average = 10)
+std::unique_ptr<SparkelMeasure> historyMeasure(const QList<double> &levels, const QList<double> &ppc, double levelOk,
+                                               double levelBad, double average = 10)
 {
     auto measure = std::make_unique<SparkelMeasure>();
     measure->SetHistLevel(levels);
@@ -56,31 +56,31 @@ std::unique_ptr<SparkelMeasure> historyMeasure(const QList<double>& levels, cons
     return measure;
 }
 
-QVector<QwtPoint3D> samplesOf(const PrpdPlot& plot)
+QVector<QwtPoint3D> samplesOf(const PrpdPlot &plot)
 {
     return plot.samples();
 }
 
-HistoryPpcChartItem* barsOf(const PdHistoryPlot& plot)
+HistoryPpcChartItem *barsOf(const PdHistoryPlot &plot)
 {
     const auto items = plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotBarChart);
-    return items.size() == 1 ? dynamic_cast<HistoryPpcChartItem*>(items.first()) : nullptr;
+    return items.size() == 1 ? dynamic_cast<HistoryPpcChartItem *>(items.first()) : nullptr;
 }
 
-QwtPlotCurve* curveTitled(const PdHistoryPlot& plot, const QString& title)
+QwtPlotCurve *curveTitled(const PdHistoryPlot &plot, const QString &title)
 {
-    for (auto* item : plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+    for (auto *item : plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
         if (item->title().text() == title)
-            return static_cast<QwtPlotCurve*>(item);
+            return static_cast<QwtPlotCurve *>(item);
     }
     return nullptr;
 }
 
-bool imageHolds(const QImage& image, const QColor& colour)
+bool imageHolds(const QImage &image, const QColor &colour)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
             if ((line[x] & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF))
                 return true;
@@ -135,8 +135,8 @@ void tst_Plots::prpdMapsCellsToTimeAndLevel_data()
     QTest::newRow("top row is level 100") << 100.0 << 100.0 << 20.0 << 100.0 << 0 << 0 << 0.0 << 100.0;
     QTest::newRow("row 99 is level 1") << 100.0 << 100.0 << 20.0 << 100.0 << 0 << 99 << 0.0 << 1.0;
     QTest::newRow("column c is c*r/w") << 255.0 << 255.0 << 20.0 << 100.0 << 51 << 0 << 4.0 << 100.0;
-    QTest::newRow("last column, middle row") << 255.0 << 255.0 << 20.0 << 100.0 << 254 << 127 << 254 * 20.0 / 255
-                                             << (255.0 - 127) * 100 / 255;
+    QTest::newRow("last column, middle row")
+        << 255.0 << 255.0 << 20.0 << 100.0 << 254 << 127 << 254 * 20.0 / 255 << (255.0 - 127) * 100 / 255;
 }
 
 void tst_Plots::prpdMapsCellsToTimeAndLevel()
@@ -178,7 +178,7 @@ void tst_Plots::prpdScalesStayFixed()
     plot.setSize(QSizeF(300, 150));
     plot.SetMeasure(QVariant::fromValue(measure->PrpdData()));
     plot.image();
-    const QwtPlot* widget = plot.plotWidget();
+    const QwtPlot *widget = plot.plotWidget();
     QCOMPARE(widget->axisScaleDiv(QwtPlot::yLeft).interval(), QwtInterval(0, 100));
     QCOMPARE(widget->axisScaleDiv(QwtPlot::yRight).interval(), QwtInterval(0, 100));
     // The time axis follows the data (autoscale reaches the sample at 36 ms).
@@ -342,7 +342,7 @@ void tst_Plots::historyBarColoursByThreshold()
     auto measure = historyMeasure({level}, {1}, 20, 50);
     PdHistoryPlot plot;
     plot.SetMeasure(QVariant::fromValue(measure->HistogramData()));
-    auto* bars = barsOf(plot);
+    auto *bars = barsOf(plot);
     QVERIFY(bars);
     QCOMPARE(bars->colours().size(), 1);
     QCOMPARE(bars->colours().first().name(), colour);
@@ -360,7 +360,7 @@ void tst_Plots::historyBarColoursAppearInPicture()
     plot.setSize(QSizeF(300, 150));
     plot.SetMeasure(QVariant::fromValue(measure->HistogramData()));
     const QImage picture = plot.image();
-    for (const char* colour : {"#007700", "#F1B500", "#F00000"})
+    for (const char *colour : {"#007700", "#F1B500", "#F00000"})
         QVERIFY2(imageHolds(picture, QColor(colour)), colour);
 }
 
@@ -394,10 +394,10 @@ void tst_Plots::historyBottomAxisAndLabels()
     plot.setSize(QSizeF(300, 150));
     plot.SetMeasure(QVariant::fromValue(measure->HistogramData()));
     plot.image();
-    const QwtPlot* widget = plot.plotWidget();
+    const QwtPlot *widget = plot.plotWidget();
     QCOMPARE(widget->axisScaleDiv(QwtPlot::xBottom).interval(), QwtInterval(0, 11));
-    const QwtScaleDraw* draw = widget->axisScaleDraw(QwtPlot::xBottom);
-    QVERIFY(dynamic_cast<const HistoryPpcScaleDraw*>(draw));
+    const QwtScaleDraw *draw = widget->axisScaleDraw(QwtPlot::xBottom);
+    QVERIFY(dynamic_cast<const HistoryPpcScaleDraw *>(draw));
     QCOMPARE(draw->label(0).text(), QStringLiteral("1"));
     QCOMPARE(draw->label(11).text(), QStringLiteral("12"));
     QVERIFY(draw->label(12).isEmpty());
@@ -410,10 +410,10 @@ void tst_Plots::historyAverageLineSpansBeyondEnds()
     auto measure = historyMeasure({1, 2, 3, 4}, {1, 2, 3, 4}, 20, 50, 12.5);
     PdHistoryPlot plot;
     plot.SetMeasure(QVariant::fromValue(measure->HistogramData()));
-    QwtPlotCurve* line = nullptr;
-    for (auto* item : plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+    QwtPlotCurve *line = nullptr;
+    for (auto *item : plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
         if (item->title().isEmpty())
-            line = static_cast<QwtPlotCurve*>(item);
+            line = static_cast<QwtPlotCurve *>(item);
     }
     QVERIFY(line);
     QCOMPARE(int(line->dataSize()), 6);
@@ -430,7 +430,7 @@ void tst_Plots::historySecondMeasureRecolours()
     PdHistoryPlot plot;
     plot.SetMeasure(QVariant::fromValue(first->HistogramData()));
     plot.SetMeasure(QVariant::fromValue(second->HistogramData()));
-    auto* bars = barsOf(plot);
+    auto *bars = barsOf(plot);
     QVERIFY(bars);
     QCOMPARE(bars->colours().size(), 3);
     QCOMPARE(bars->colours().at(0).name(), QStringLiteral("#f1b500"));
@@ -476,7 +476,7 @@ void tst_Plots::scaleDrawLabels()
     QCOMPARE(HistoryPpcScaleDraw(Qt::Vertical, {}).labelRotation(), -90.0);
 }
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Qwt's widgets need a QApplication.
     QApplication app(argc, argv);

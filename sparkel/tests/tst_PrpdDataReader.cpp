@@ -17,7 +17,7 @@ namespace Kind = Sparkel::Entities::Enumerations;
 namespace {
 
 // A set over `folder` holding an empty measure of each listed kind.
-std::unique_ptr<MeasureSet> setWith(QString const& folder, QList<Kind::MeasureType> const& kinds)
+std::unique_ptr<MeasureSet> setWith(QString const &folder, QList<Kind::MeasureType> const &kinds)
 {
     auto set = std::make_unique<MeasureSet>();
     set->SetFolder(folder);
@@ -25,25 +25,39 @@ std::unique_ptr<MeasureSet> setWith(QString const& folder, QList<Kind::MeasureTy
         auto measure = std::make_shared<SparkelMeasure>();
         measure->SetType(kind);
         switch (kind) {
-        case Kind::Flex: set->SetFlex(measure); break;
-        case Kind::Internal: set->SetInternal(measure); break;
-        case Kind::Parabolic: set->SetParabolic(measure); break;
-        case Kind::ContactProbe: set->SetContactProbe(measure); break;
-        case Kind::HFCT: set->SetHFCT(measure); break;
-        case Kind::TEV: set->SetTEV(measure); break;
-        case Kind::LRHR: set->SetLRHR(measure); break;
+        case Kind::Flex:
+            set->SetFlex(measure);
+            break;
+        case Kind::Internal:
+            set->SetInternal(measure);
+            break;
+        case Kind::Parabolic:
+            set->SetParabolic(measure);
+            break;
+        case Kind::ContactProbe:
+            set->SetContactProbe(measure);
+            break;
+        case Kind::HFCT:
+            set->SetHFCT(measure);
+            break;
+        case Kind::TEV:
+            set->SetTEV(measure);
+            break;
+        case Kind::LRHR:
+            set->SetLRHR(measure);
+            break;
         }
     }
     return set;
 }
 
 const QList<Kind::MeasureType> allKinds{Kind::Flex, Kind::Internal, Kind::Parabolic, Kind::ContactProbe,
-                                        Kind::HFCT, Kind::TEV, Kind::LRHR};
+                                        Kind::HFCT, Kind::TEV,      Kind::LRHR};
 
-QList<QVector<int>> cells(QList<PrpdPoint> const& points)
+QList<QVector<int>> cells(QList<PrpdPoint> const &points)
 {
     QList<QVector<int>> list;
-    for (const PrpdPoint& p : points)
+    for (const PrpdPoint &p : points)
         list.append({p.x, p.y, p.value});
     return list;
 }
@@ -58,8 +72,9 @@ private slots:
     void headerAndCellsRowByRow()
     {
         QTemporaryDir dir;
-        QVERIFY(Fixtures::writeFile(dir.filePath("flex.data"),
-                                    Fixtures::prpdBytes(2, 1, 50, 100, 2, 3, QByteArray("\x01\x02\x03\x04\x05\xff", 6))));
+        QVERIFY(
+            Fixtures::writeFile(dir.filePath("flex.data"),
+                                Fixtures::prpdBytes(2, 1, 50, 100, 2, 3, QByteArray("\x01\x02\x03\x04\x05\xff", 6))));
         auto set = setWith(dir.path(), allKinds);
         LogCapture capture;
         PrpdDataReader().ReadDataFiles(set.get());
@@ -118,16 +133,17 @@ private slots:
         QTest::newRow("code 0") << Fixtures::prpdBytes(0, 1, 1, 1, 1, 1, "\x01") << all << QString();
         QTest::newRow("code 8") << Fixtures::prpdBytes(8, 1, 1, 1, 1, 1, "\x01") << all << QString();
         QTest::newRow("code 255") << Fixtures::prpdBytes(255, 1, 1, 1, 1, 1, "\x01") << all << QString();
-        QTest::newRow("no HFCT measure in the set") << Fixtures::prpdBytes(5, 1, 1, 1, 1, 1, "\x01")
-                                                    << QList<int>{1, 2, 6} << QString();
+        QTest::newRow("no HFCT measure in the set")
+            << Fixtures::prpdBytes(5, 1, 1, 1, 1, 1, "\x01") << QList<int>{1, 2, 6} << QString();
         QTest::newRow("version 2") << Fixtures::prpdBytes(2, 2, 1, 1, 1, 1, "\x01") << all
                                    << "Datafile  \"%1\"  skipped. Version is  2  - max supported version is  1";
         QTest::newRow("version 129") << Fixtures::prpdBytes(2, 129, 1, 1, 1, 1, "\x01") << all
                                      << "Datafile  \"%1\"  skipped. Version is  129  - max supported version is  1";
         QTest::newRow("version 0") << Fixtures::prpdBytes(2, 0, 1, 1, 1, 1, "\x01") << all
                                    << "Datafile  \"%1\"  skipped. Version is  0  - max supported version is  1";
-        QTest::newRow("version byte missing") << QByteArray("\x02", 1) << all
-                                              << "Datafile  \"%1\"  skipped. Version is  0  - max supported version is  1";
+        QTest::newRow("version byte missing")
+            << QByteArray("\x02", 1) << all
+            << "Datafile  \"%1\"  skipped. Version is  0  - max supported version is  1";
     }
 
     void skippedFiles()
@@ -147,7 +163,7 @@ private slots:
         LogCapture capture;
         PrpdDataReader().ReadDataFiles(set.get());
         QCOMPARE(capture.messages(), warning.isEmpty() ? QStringList() : QStringList{warning.arg(path)});
-        for (const auto& measure : set->Measures()) {
+        for (const auto &measure : set->Measures()) {
             QVERIFY(measure->PrpdPoints().isEmpty());
             QCOMPARE(measure->PrpdWidth(), SparkelMeasure::NotSet);
             QVERIFY(!measure->PrpdData()->Selected());
@@ -163,8 +179,8 @@ private slots:
 
         QTest::newRow("short body") << Fixtures::prpdBytes(2, 1, 9, 9, 2, 2, "\x07") << QList<int>{7, 0, 0, 0};
         QTest::newRow("header cut off") << QByteArray("\x02\x01\x09", 3) << QList<int>{};
-        QTest::newRow("bytes after the matrix") << Fixtures::prpdBytes(2, 1, 9, 9, 1, 2, "\x01\x02\x03\x04")
-                                                << QList<int>{1, 2};
+        QTest::newRow("bytes after the matrix")
+            << Fixtures::prpdBytes(2, 1, 9, 9, 1, 2, "\x01\x02\x03\x04") << QList<int>{1, 2};
         QTest::newRow("width 0") << Fixtures::prpdBytes(2, 1, 9, 9, 0, 5, "\x01\x02") << QList<int>{};
         QTest::newRow("height 0") << Fixtures::prpdBytes(2, 1, 9, 9, 5, 0, "\x01\x02") << QList<int>{};
     }
@@ -179,7 +195,7 @@ private slots:
         auto set = setWith(dir.path(), {Kind::Flex});
         PrpdDataReader().ReadDataFiles(set.get());
         QList<int> read;
-        for (const PrpdPoint& point : set->Flex()->PrpdPoints())
+        for (const PrpdPoint &point : set->Flex()->PrpdPoints())
             read.append(point.value);
         QCOMPARE(read, values);
         QVERIFY(set->Flex()->PrpdData()->Selected());
@@ -219,8 +235,7 @@ private slots:
         PrpdDataReader().ReadDataFiles(set.get());
 
         const auto internal = set->Internal();
-        QCOMPARE(cells(internal->PrpdPoints()),
-                 (QList<QVector<int>>{{0, 0, 1}, {1, 0, 1}, {0, 0, 2}, {0, 0, 3}}));
+        QCOMPARE(cells(internal->PrpdPoints()), (QList<QVector<int>>{{0, 0, 1}, {1, 0, 1}, {0, 0, 2}, {0, 0, 3}}));
         QCOMPARE(internal->PrpdXrange(), 30.0);
         QCOMPARE(internal->PrpdYrange(), 31.0);
         QCOMPARE(internal->PrpdWidth(), 1.0);

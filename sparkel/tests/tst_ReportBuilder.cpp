@@ -8,12 +8,12 @@
 #include "data/manager/MeasureManager.h"
 #include "decorator/attributes/FontAttribute.h"
 #include "decorator/attributes/PositionAttribute.h"
+#include "decorator/construction/LayoutReader.h"
 #include "decorator/entities/ControlItem.h"
 #include "decorator/entities/DetailNode.h"
 #include "decorator/entities/LayoutNode.h"
 #include "decorator/entities/OptionNode.h"
 #include "decorator/entities/PageHeaderFooterNode.h"
-#include "decorator/construction/LayoutReader.h"
 #include "formular/facade/DecoratorFacade.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/manager/FEManager.h"
@@ -69,16 +69,16 @@ struct BasicData : Sparkel::Entities::Interfaces::IBasicData
     QString customer = QStringLiteral("City Grid");
     QString comment = QStringLiteral("Repeat in six months.");
 
-    QString const& Name() const override { return name; }
-    QString const& Location() const override { return location; }
-    QString const& Number() const override { return number; }
-    QString const& SwitchgearType() const override { return switchgear; }
-    QString const& Manufacturer() const override { return manufacturer; }
+    QString const &Name() const override { return name; }
+    QString const &Location() const override { return location; }
+    QString const &Number() const override { return number; }
+    QString const &SwitchgearType() const override { return switchgear; }
+    QString const &Manufacturer() const override { return manufacturer; }
     double Voltage() const override { return voltage; }
-    QDate const& YearOfInstallation() const override { return year; }
-    QString const& Inspector() const override { return inspector; }
-    QString const& Customer() const override { return customer; }
-    QString const& Comment() const override { return comment; }
+    QDate const &YearOfInstallation() const override { return year; }
+    QString const &Inspector() const override { return inspector; }
+    QString const &Customer() const override { return customer; }
+    QString const &Comment() const override { return comment; }
 };
 
 struct Values
@@ -87,7 +87,7 @@ struct Values
     double criticality = 35, criticOk = 20, criticBad = 50;
 };
 
-std::shared_ptr<SparkelMeasure> measure(MeasureType type, const Values& v = {})
+std::shared_ptr<SparkelMeasure> measure(MeasureType type, const Values &v = {})
 {
     auto m = std::make_shared<SparkelMeasure>();
     m->SetType(type);
@@ -120,42 +120,56 @@ std::shared_ptr<SparkelMeasure> measure(MeasureType type, const Values& v = {})
     return m;
 }
 
-void put(MeasureSet& set, const std::shared_ptr<SparkelMeasure>& m)
+void put(MeasureSet &set, const std::shared_ptr<SparkelMeasure> &m)
 {
     switch (m->Type()) {
-    case MeasureType::Flex: set.SetFlex(m); break;
-    case MeasureType::Internal: set.SetInternal(m); break;
-    case MeasureType::Parabolic: set.SetParabolic(m); break;
-    case MeasureType::ContactProbe: set.SetContactProbe(m); break;
-    case MeasureType::HFCT: set.SetHFCT(m); break;
-    case MeasureType::TEV: set.SetTEV(m); break;
-    case MeasureType::LRHR: set.SetLRHR(m); break;
+    case MeasureType::Flex:
+        set.SetFlex(m);
+        break;
+    case MeasureType::Internal:
+        set.SetInternal(m);
+        break;
+    case MeasureType::Parabolic:
+        set.SetParabolic(m);
+        break;
+    case MeasureType::ContactProbe:
+        set.SetContactProbe(m);
+        break;
+    case MeasureType::HFCT:
+        set.SetHFCT(m);
+        break;
+    case MeasureType::TEV:
+        set.SetTEV(m);
+        break;
+    case MeasureType::LRHR:
+        set.SetLRHR(m);
+        break;
     }
 }
 
-std::shared_ptr<MeasureSet> set(const QList<std::shared_ptr<SparkelMeasure>>& measures)
+std::shared_ptr<MeasureSet> set(const QList<std::shared_ptr<SparkelMeasure>> &measures)
 {
     auto s = std::make_shared<MeasureSet>();
-    for (const auto& m : measures)
+    for (const auto &m : measures)
         put(*s, m);
     return s;
 }
 
-std::shared_ptr<ControlItem> control(const std::shared_ptr<Report::Decorator::Entities::Interfaces::IItem>& item)
+std::shared_ptr<ControlItem> control(const std::shared_ptr<Report::Decorator::Entities::Interfaces::IItem> &item)
 {
     return std::dynamic_pointer_cast<ControlItem>(item);
 }
 
-std::shared_ptr<PositionAttribute> position(const std::shared_ptr<ControlItem>& c)
+std::shared_ptr<PositionAttribute> position(const std::shared_ptr<ControlItem> &c)
 {
     return std::dynamic_pointer_cast<PositionAttribute>(c->handBack(AttributeType::POS));
 }
 
 // Every control of a page with that key, in page order.
-QList<std::shared_ptr<ControlItem>> withKey(const std::shared_ptr<DetailNode>& page, const QString& key)
+QList<std::shared_ptr<ControlItem>> withKey(const std::shared_ptr<DetailNode> &page, const QString &key)
 {
     QList<std::shared_ptr<ControlItem>> found;
-    for (const auto& item : page->childs()) {
+    for (const auto &item : page->childs()) {
         const auto c = control(item);
         if (c && c->key() == key)
             found << c;
@@ -163,13 +177,13 @@ QList<std::shared_ptr<ControlItem>> withKey(const std::shared_ptr<DetailNode>& p
     return found;
 }
 
-QString valueOf(const std::shared_ptr<DetailNode>& page, const QString& key)
+QString valueOf(const std::shared_ptr<DetailNode> &page, const QString &key)
 {
     const auto found = withKey(page, key);
     return found.isEmpty() ? QStringLiteral("<missing>") : found.first()->value();
 }
 
-QString run(const QString& program, const QStringList& arguments)
+QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -180,26 +194,26 @@ QString run(const QString& program, const QStringList& arguments)
 bool hasPopplerTools()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
-QString pageText(const QString& file, int page)
+QString pageText(const QString &file, int page)
 {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                              QString::number(page), file, QStringLiteral("-")});
 }
 
-int pdfPageCount(const QString& file)
+int pdfPageCount(const QString &file)
 {
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(run(QStringLiteral("pdfinfo"), {file}));
+    const auto match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // Words of a rendered PDF that are printed over each other, as "page: a / b".
 // Boxes are the word boxes pdftotext finds; touching boxes (within half a point)
 // do not count.
-QStringList overprintedWords(const QString& file)
+QStringList overprintedWords(const QString &file)
 {
     struct Word
     {
@@ -207,8 +221,8 @@ QStringList overprintedWords(const QString& file)
         QString text;
     };
     const QString xhtml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const QRegularExpression wordPattern(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    const QRegularExpression wordPattern(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
     QStringList found;
     const QStringList pages = xhtml.split(QStringLiteral("<page "));
     for (int p = 1; p < pages.size(); ++p) {
@@ -232,7 +246,7 @@ QStringList overprintedWords(const QString& file)
 }
 
 // The vertical extent of a control in page millimetres (a line: its two ends).
-std::pair<double, double> verticalSpan(const std::shared_ptr<ControlItem>& c)
+std::pair<double, double> verticalSpan(const std::shared_ptr<ControlItem> &c)
 {
     const auto pos = position(c);
     if (pos->isLine())
@@ -242,11 +256,11 @@ std::pair<double, double> verticalSpan(const std::shared_ptr<ControlItem>& c)
 
 // How far down a page's controls may reach: the top of the page footer, in the
 // page's own millimetres.
-double footerTopOnPage(const std::shared_ptr<LayoutNode>& layout)
+double footerTopOnPage(const std::shared_ptr<LayoutNode> &layout)
 {
     const auto options = layout->optionen();
     return options->pageHeight() - layout->pagefooter()->height() - options->topMargin()
-        - layout->pageheader()->height();
+           - layout->pageheader()->height();
 }
 
 const QString measurePageSource = QStringLiteral("{922f0049-117b-4b3b-8dff-c7e92cc77d6e}");
@@ -260,13 +274,19 @@ public:
     {
 #ifdef PAPERLINE_LANGUAGES_DIR
         m_loaded = m_translator.load(QStringLiteral("English"), QStringLiteral(PAPERLINE_LANGUAGES_DIR))
-            && QCoreApplication::installTranslator(&m_translator);
+                   && QCoreApplication::installTranslator(&m_translator);
 #endif
     }
-    ~EnglishCatalogue() { QCoreApplication::removeTranslator(&m_translator); }
-    EnglishCatalogue(const EnglishCatalogue&) = delete;
-    EnglishCatalogue& operator=(const EnglishCatalogue&) = delete;
-    bool loaded() const { return m_loaded; }
+    ~EnglishCatalogue()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+    }
+    EnglishCatalogue(const EnglishCatalogue &) = delete;
+    EnglishCatalogue &operator=(const EnglishCatalogue &) = delete;
+    bool loaded() const
+    {
+        return m_loaded;
+    }
 
 private:
     QTranslator m_translator;
@@ -319,7 +339,7 @@ private:
     QQmlEngine engine;
     std::shared_ptr<QZV::Platform::Platform> platform;
     std::shared_ptr<MeasureManager> manager;
-    FEManager* fe = nullptr;
+    FEManager *fe = nullptr;
     QTemporaryDir scratch;
     BasicData basic;
     // The pages' text of the report rendered with the English catalogue.
@@ -385,7 +405,7 @@ void tst_ReportBuilder::firstPageFromBasicData()
              QLocale::system().toString(QDate(2027, 1, 15), QLocale::ShortFormat));
     // Labels pass the catalogue; without a translation they show their keys.
     bool found = false;
-    for (const auto& item : first->childs())
+    for (const auto &item : first->childs())
         found = found || control(item)->value() == QLatin1String("GeneralInformation");
     QVERIFY(found);
 }
@@ -398,15 +418,29 @@ void tst_ReportBuilder::numbersOnFirstPage_data()
     QTest::addColumn<QString>("voltageText");
     QTest::addColumn<QString>("temperatureText");
     QTest::addColumn<QString>("humidityText");
-    QTest::newRow("negative voltage") << -0.5 << 20.0 << 40.0 << "-" << "20.00" << "40.00";
-    QTest::newRow("zero voltage") << 0.0 << 20.0 << 40.0 << "0.00" << "20.00" << "40.00";
-    QTest::newRow("rounded voltage") << 11.456 << 20.0 << 40.0 << "11.46" << "20.00" << "40.00";
-    QTest::newRow("unset voltage") << NotSet << 20.0 << 40.0 << "-" << "20.00" << "40.00";
-    QTest::newRow("temperature at limit") << 1.0 << 9990.0 << 40.0 << "1.00" << QLocale().toString(9990.0, 'f', 2)
-                                          << "40.00";
-    QTest::newRow("temperature above limit") << 1.0 << 9990.5 << 9999.0 << "1.00" << "-" << "-";
-    QTest::newRow("negative temperature") << 1.0 << -4.2 << 0.0 << "1.00" << "-4.20" << "0.00";
-    QTest::newRow("unset ambient values") << 1.0 << NotSet << NotSet << "1.00" << "-" << "-";
+    QTest::newRow("negative voltage") << -0.5 << 20.0 << 40.0 << "-"
+                                      << "20.00"
+                                      << "40.00";
+    QTest::newRow("zero voltage") << 0.0 << 20.0 << 40.0 << "0.00"
+                                  << "20.00"
+                                  << "40.00";
+    QTest::newRow("rounded voltage") << 11.456 << 20.0 << 40.0 << "11.46"
+                                     << "20.00"
+                                     << "40.00";
+    QTest::newRow("unset voltage") << NotSet << 20.0 << 40.0 << "-"
+                                   << "20.00"
+                                   << "40.00";
+    QTest::newRow("temperature at limit")
+        << 1.0 << 9990.0 << 40.0 << "1.00" << QLocale().toString(9990.0, 'f', 2) << "40.00";
+    QTest::newRow("temperature above limit") << 1.0 << 9990.5 << 9999.0 << "1.00"
+                                             << "-"
+                                             << "-";
+    QTest::newRow("negative temperature") << 1.0 << -4.2 << 0.0 << "1.00"
+                                          << "-4.20"
+                                          << "0.00";
+    QTest::newRow("unset ambient values") << 1.0 << NotSet << NotSet << "1.00"
+                                          << "-"
+                                          << "-";
 }
 
 void tst_ReportBuilder::numbersOnFirstPage()
@@ -437,7 +471,7 @@ void tst_ReportBuilder::withoutBasicDataKeepsTemplateTexts()
     const auto layout = build();
     QVERIFY(layout);
     const auto first = layout->details().front();
-    for (const char* key : {"name", "number", "location", "inspector", "comment", "type", "manufacturer",
+    for (const char *key : {"name", "number", "location", "inspector", "comment", "type", "manufacturer",
                             "installationYear", "voltage", "tempUnit", "costumer"})
         QVERIFY2(valueOf(first, QLatin1String(key)).isEmpty(), key);
     QCOMPARE(valueOf(first, QStringLiteral("serialNumber")), QStringLiteral("SN-1"));
@@ -459,7 +493,7 @@ void tst_ReportBuilder::noSetsKeepDeviceTexts()
     QVERIFY(layout);
     QCOMPARE(int(layout->details().size()), 1);
     const auto first = layout->details().front();
-    for (const char* key : {"measureDate", "serialNumber", "calibrationDate", "software", "temperature", "humidity"})
+    for (const char *key : {"measureDate", "serialNumber", "calibrationDate", "software", "temperature", "humidity"})
         QVERIFY2(valueOf(first, QLatin1String(key)).isEmpty(), key);
     QCOMPARE(int(first->childs().size()), 49);
 }
@@ -561,11 +595,16 @@ void tst_ReportBuilder::criteriaAndFaces_data()
     QTest::addColumn<double>("criticality");
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("text");
-    QTest::newRow("at good limit") << 20.0 << "happy" << "20";
-    QTest::newRow("between") << 35.0 << "neutral" << "35";
-    QTest::newRow("rounded") << 30.6 << "neutral" << "31";
-    QTest::newRow("at bad limit") << 50.0 << "sad" << "50";
-    QTest::newRow("not measured") << NotSet << "" << "-";
+    QTest::newRow("at good limit") << 20.0 << "happy"
+                                   << "20";
+    QTest::newRow("between") << 35.0 << "neutral"
+                             << "35";
+    QTest::newRow("rounded") << 30.6 << "neutral"
+                             << "31";
+    QTest::newRow("at bad limit") << 50.0 << "sad"
+                                  << "50";
+    QTest::newRow("not measured") << NotSet << ""
+                                  << "-";
 }
 
 void tst_ReportBuilder::criteriaAndFaces()
@@ -611,14 +650,14 @@ void tst_ReportBuilder::imagePagesHoldFourRows()
     // Four sensors with both diagrams selected plus one picture: nine rows.
     QList<std::shared_ptr<SparkelMeasure>> measures{measure(MeasureType::Flex), measure(MeasureType::HFCT),
                                                     measure(MeasureType::LRHR), measure(MeasureType::TEV)};
-    for (const auto& m : measures)
+    for (const auto &m : measures)
         m->PrpdData()->SetSelected(true);
     auto tested = set(measures);
     QImage photo(200, 100, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     const QString photoFile = scratch.filePath(QStringLiteral("photo.png"));
     QVERIFY(photo.save(photoFile));
-    auto* picture = new DiagramData(tested.get());
+    auto *picture = new DiagramData(tested.get());
     picture->SetCategory(QStringLiteral("Pictures"));
     picture->SetImage(QUrl::fromLocalFile(photoFile).toString());
     picture->SetSelected(true);
@@ -668,7 +707,7 @@ void tst_ReportBuilder::pictureRowHasNoIconAndName()
     photo.fill(Qt::darkYellow);
     const QString photoFile = scratch.filePath(QStringLiteral("wide.png"));
     QVERIFY(photo.save(photoFile));
-    auto* picture = new DiagramData(tested.get());
+    auto *picture = new DiagramData(tested.get());
     picture->SetName(QStringLiteral("Front view"));
     picture->SetCategory(QStringLiteral("Pictures"));
     picture->SetComment(QStringLiteral("Cable box, open"));
@@ -699,7 +738,7 @@ void tst_ReportBuilder::pictureRowHasNoIconAndName()
 void tst_ReportBuilder::histogramsAndPictureInListOrder()
 {
     auto tested = set({measure(MeasureType::TEV), measure(MeasureType::Internal)});
-    auto* picture = new DiagramData(tested.get());
+    auto *picture = new DiagramData(tested.get());
     picture->SetCategory(QStringLiteral("Pictures"));
     picture->SetImage(scratch.filePath(QStringLiteral("missing.png"))); // cannot be loaded
     picture->SetSelected(true);
@@ -795,7 +834,8 @@ void tst_ReportBuilder::damagedTemplateKeepsCurrentForm_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("default layout cut short") << "sparkel_default_layout.xml" << QByteArray("<Quenlo version=\"1.0.0\"><pages><page");
+    QTest::newRow("default layout cut short")
+        << "sparkel_default_layout.xml" << QByteArray("<Quenlo version=\"1.0.0\"><pages><page");
     QTest::newRow("measure row not XML") << "sparkel_measure_line.xml" << QByteArray("\x01\x02 not a layout");
     QTest::newRow("image row missing") << "sparkel_imageLine.xml" << QByteArray();
     QTest::newRow("noise row without page") << "sparkel_bnl_line.xml" << QByteArray("<pages></pages>");
@@ -808,7 +848,7 @@ void tst_ReportBuilder::damagedTemplateKeepsCurrentForm()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QDir resources(QStringLiteral(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/XML"));
-    for (const QString& name : resources.entryList(QDir::Files))
+    for (const QString &name : resources.entryList(QDir::Files))
         QVERIFY(QFile::copy(resources.filePath(name), folder.filePath(name)));
     QFile::setPermissions(folder.filePath(file), QFile::ReadOwner | QFile::WriteOwner);
     QVERIFY(QFile::remove(folder.filePath(file)));
@@ -869,18 +909,18 @@ void tst_ReportBuilder::renderedPdfNumbersPages()
     const QStringList expected{QStringLiteral("GeneralInformation"), QStringLiteral("MeasurementData"),
                                QStringLiteral("GraphsAndPictures")};
     for (int page = 1; page <= 3; ++page) {
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                                               QStringLiteral("-l"), QString::number(page),
-                                                               QStringLiteral("-layout"), file, QStringLiteral("-")});
+        const QString text = run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page), QStringLiteral("-layout"), file, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("%1/3").arg(page)), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("{SPT}")), qPrintable(text));
         QVERIFY2(text.contains(expected.at(page - 1)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Plugin Version 1.0")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Norvane Test Services, Dock 4")), qPrintable(text));
     }
-    const QString measurePage = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
-                                                                  QStringLiteral("-l"), QStringLiteral("2"), file,
-                                                                  QStringLiteral("-")});
+    const QString measurePage =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                          QStringLiteral("2"), file, QStringLiteral("-")});
     QVERIFY2(measurePage.contains(QStringLiteral("ContactProbe")), qPrintable(measurePage));
     QVERIFY2(measurePage.contains(QStringLiteral("µV")), qPrintable(measurePage));
     QVERIFY2(measurePage.contains(QStringLiteral("21-49")), qPrintable(measurePage));
@@ -907,10 +947,10 @@ void tst_ReportBuilder::measurePageBlocksStayClear_data()
                                    << true;
     QTest::newRow("four sensors") << all({MeasureType::Flex, MeasureType::HFCT, MeasureType::LRHR, MeasureType::TEV})
                                   << 1 << true;
-    QTest::newRow("six sensors, the most that fit") << all({MeasureType::ContactProbe, MeasureType::Flex,
-                                                             MeasureType::HFCT, MeasureType::Internal,
-                                                             MeasureType::LRHR, MeasureType::TEV})
-                                                    << 1 << true;
+    QTest::newRow("six sensors, the most that fit")
+        << all({MeasureType::ContactProbe, MeasureType::Flex, MeasureType::HFCT, MeasureType::Internal,
+                MeasureType::LRHR, MeasureType::TEV})
+        << 1 << true;
     QTest::newRow("all seven sensors") << all({MeasureType::ContactProbe, MeasureType::Flex, MeasureType::HFCT,
                                                MeasureType::Internal, MeasureType::LRHR, MeasureType::Parabolic,
                                                MeasureType::TEV})
@@ -947,13 +987,12 @@ void tst_ReportBuilder::measurePageBlocksStayClear()
     const double footerTop = footerTopOnPage(layout);
     QCOMPARE(footerTop, 227.0);
     for (size_t p = 0; p < pages.size(); ++p) {
-        for (const auto& item : pages.at(p)->childs()) {
+        for (const auto &item : pages.at(p)->childs()) {
             const auto c = control(item);
-            QVERIFY2(verticalSpan(c).second <= footerTop,
-                     qPrintable(QStringLiteral("page %1, %2 \"%3\" ends at %4 mm")
-                                    .arg(p + 1)
-                                    .arg(c->key(), c->value().left(20))
-                                    .arg(verticalSpan(c).second)));
+            QVERIFY2(verticalSpan(c).second <= footerTop, qPrintable(QStringLiteral("page %1, %2 \"%3\" ends at %4 mm")
+                                                                         .arg(p + 1)
+                                                                         .arg(c->key(), c->value().left(20))
+                                                                         .arg(verticalSpan(c).second)));
         }
     }
 
@@ -969,14 +1008,14 @@ void tst_ReportBuilder::measurePageBlocksStayClear()
         // Where the rows fit, every control sits where the templates put it:
         // the page's own at their places, the rows moved by their pitches.
         std::vector<std::pair<double, double>> expected;
-        for (const auto& item : pageTemplate)
+        for (const auto &item : pageTemplate)
             expected.push_back(verticalSpan(control(item)));
         for (int n = 0; n < sensors.size(); ++n) {
-            for (const auto& item : measureRow) {
+            for (const auto &item : measureRow) {
                 const auto span = verticalSpan(control(item));
                 expected.emplace_back(span.first + 15 * n, span.second + 15 * n);
             }
-            for (const auto& item : criticalityRow) {
+            for (const auto &item : criticalityRow) {
                 const auto span = verticalSpan(control(item));
                 expected.emplace_back(span.first + 10 * n, span.second + 10 * n);
             }
@@ -989,13 +1028,13 @@ void tst_ReportBuilder::measurePageBlocksStayClear()
         // The evaluation block moves down below the last measure row, and the
         // recommendation continues at the top of a page of its own.
         double lastMeasureRow = 0;
-        for (const auto& c : withKey(page, QStringLiteral("avgLevel")))
+        for (const auto &c : withKey(page, QStringLiteral("avgLevel")))
             lastMeasureRow = std::max(lastMeasureRow, verticalSpan(c).second);
         QCOMPARE(lastMeasureRow, 27.0 + 15 * 6 + 5);
         double evaluationTop = 1e9;
         double evaluationBottom = 0;
         bool recommendationOnPage = false;
-        for (const auto& item : page->childs()) {
+        for (const auto &item : page->childs()) {
             const auto c = control(item);
             const auto span = verticalSpan(c);
             if (c->value() == QLatin1String("Evaluation") || c->key() == QLatin1String("critically"))
@@ -1003,7 +1042,7 @@ void tst_ReportBuilder::measurePageBlocksStayClear()
             if (c->key() == QLatin1String("critically") || c->key() == QLatin1String("bad"))
                 evaluationBottom = std::max(evaluationBottom, span.second);
             recommendationOnPage = recommendationOnPage || c->value() == QLatin1String("Recommendation")
-                || c->key() == QLatin1String("comment");
+                                   || c->key() == QLatin1String("comment");
         }
         QVERIFY(evaluationTop > lastMeasureRow);
         QCOMPARE(withKey(page, QStringLiteral("critically")).size(), sensors.size());
@@ -1044,22 +1083,38 @@ void tst_ReportBuilder::englishTextsOnReport_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("english");
-    QTest::newRow("general") << 1 << "GeneralInformation" << "General information";
-    QTest::newRow("switchgear") << 1 << "SwitchGearType" << "Switchgear type";
-    QTest::newRow("installation") << 1 << "InstallationYear" << "Installation year";
-    QTest::newRow("measure date") << 1 << "MeasureDate" << "Measured on";
-    QTest::newRow("device") << 1 << "DeviceInformation" << "Device information";
-    QTest::newRow("calibration") << 1 << "CalibrationDate" << "Calibration date";
-    QTest::newRow("ambient") << 1 << "AmbientInformation" << "Ambient conditions";
-    QTest::newRow("noise") << 1 << "GroundNoise" << "Background noise";
-    QTest::newRow("pulses") << 1 << "PulsePerCycle" << "Pulses per cycle";
-    QTest::newRow("measurement data") << 2 << "MeasurementData" << "Measurement data";
-    QTest::newRow("test object") << 2 << "TestObject" << "Test object";
-    QTest::newRow("noise column") << 2 << "GroundNoise" << "Background noise";
-    QTest::newRow("pulses column") << 2 << "PulsePerCycle" << "Pulses per cycle";
-    QTest::newRow("maximum") << 2 << "MAX" << "Max";
-    QTest::newRow("sensor name") << 2 << "ContactProbe" << "Contact probe";
-    QTest::newRow("graphs") << 3 << "GraphsAndPictures" << "Graphs and pictures";
+    QTest::newRow("general") << 1 << "GeneralInformation"
+                             << "General information";
+    QTest::newRow("switchgear") << 1 << "SwitchGearType"
+                                << "Switchgear type";
+    QTest::newRow("installation") << 1 << "InstallationYear"
+                                  << "Installation year";
+    QTest::newRow("measure date") << 1 << "MeasureDate"
+                                  << "Measured on";
+    QTest::newRow("device") << 1 << "DeviceInformation"
+                            << "Device information";
+    QTest::newRow("calibration") << 1 << "CalibrationDate"
+                                 << "Calibration date";
+    QTest::newRow("ambient") << 1 << "AmbientInformation"
+                             << "Ambient conditions";
+    QTest::newRow("noise") << 1 << "GroundNoise"
+                           << "Background noise";
+    QTest::newRow("pulses") << 1 << "PulsePerCycle"
+                            << "Pulses per cycle";
+    QTest::newRow("measurement data") << 2 << "MeasurementData"
+                                      << "Measurement data";
+    QTest::newRow("test object") << 2 << "TestObject"
+                                 << "Test object";
+    QTest::newRow("noise column") << 2 << "GroundNoise"
+                                  << "Background noise";
+    QTest::newRow("pulses column") << 2 << "PulsePerCycle"
+                                   << "Pulses per cycle";
+    QTest::newRow("maximum") << 2 << "MAX"
+                             << "Max";
+    QTest::newRow("sensor name") << 2 << "ContactProbe"
+                                 << "Contact probe";
+    QTest::newRow("graphs") << 3 << "GraphsAndPictures"
+                            << "Graphs and pictures";
 }
 
 void tst_ReportBuilder::englishTextsOnReport()
@@ -1111,7 +1166,7 @@ std::shared_ptr<LayoutNode> tst_ReportBuilder::buildEveryKindOfRow()
     }
     manager->SetBackgroundNoiseLevel(set(noise));
     auto tested = set(measures);
-    auto* picture = new DiagramData(tested.get());
+    auto *picture = new DiagramData(tested.get());
     picture->SetCategory(QStringLiteral("Pictures"));
     picture->SetImage(scratch.filePath(QStringLiteral("none.png")));
     picture->SetSelected(true);
@@ -1131,8 +1186,8 @@ void tst_ReportBuilder::noLabelShowsItsKey()
     const QRegularExpression keyLike(QStringLiteral("\\b[A-Za-z]*[a-z][A-Z][A-Za-z]*\\b"));
     const QStringList units{QStringLiteral("dBµV"), QStringLiteral("dB"), QStringLiteral("kV")};
     QStringList bare;
-    for (const auto& page : layout->details()) {
-        for (const auto& item : page->childs()) {
+    for (const auto &page : layout->details()) {
+        for (const auto &item : page->childs()) {
             const auto c = control(item);
             if (c->itemType() == ItemType::IMAGE)
                 continue;
@@ -1161,18 +1216,20 @@ void tst_ReportBuilder::englishTextsFitTheirFields()
     paper.setDotsPerMeterY(qRound(600 / 0.0254));
     const double pixelsPerMillimetre = 600 / 25.4;
     QStringList cut;
-    for (const auto& page : layout->details()) {
-        for (const auto& item : page->childs()) {
+    for (const auto &page : layout->details()) {
+        for (const auto &item : page->childs()) {
             const auto c = control(item);
             if (c->itemType() != ItemType::FIELD || c->value().isEmpty())
                 continue;
-            const auto font = std::dynamic_pointer_cast<Report::Decorator::Entities::FontAttribute>(
-                c->handBack(AttributeType::FONT));
+            const auto font =
+                std::dynamic_pointer_cast<Report::Decorator::Entities::FontAttribute>(c->handBack(AttributeType::FONT));
             QVERIFY(font);
             const double needed =
                 QFontMetricsF(font->font(), &paper).horizontalAdvance(c->value()) / pixelsPerMillimetre;
             if (needed > position(c)->width())
-                cut << QStringLiteral("\"%1\" needs %2 mm of %3 mm").arg(c->value()).arg(needed, 0, 'f', 1)
+                cut << QStringLiteral("\"%1\" needs %2 mm of %3 mm")
+                           .arg(c->value())
+                           .arg(needed, 0, 'f', 1)
                            .arg(position(c)->width());
         }
     }
@@ -1180,7 +1237,7 @@ void tst_ReportBuilder::englishTextsFitTheirFields()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Qwt's widgets need a QApplication.
     QApplication app(argc, argv);

@@ -23,19 +23,19 @@ namespace {
 
 const QString xmlFolder = QStringLiteral(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/XML/");
 
-std::shared_ptr<ControlItem> control(const std::shared_ptr<IItem>& item)
+std::shared_ptr<ControlItem> control(const std::shared_ptr<IItem> &item)
 {
     return std::dynamic_pointer_cast<ControlItem>(item);
 }
 
-std::shared_ptr<PositionAttribute> position(const std::shared_ptr<ControlItem>& item)
+std::shared_ptr<PositionAttribute> position(const std::shared_ptr<ControlItem> &item)
 {
     return std::dynamic_pointer_cast<PositionAttribute>(item->handBack(AttributeType::POS));
 }
 
-std::shared_ptr<ControlItem> byKey(const std::vector<std::shared_ptr<IItem>>& items, const QString& key)
+std::shared_ptr<ControlItem> byKey(const std::vector<std::shared_ptr<IItem>> &items, const QString &key)
 {
-    for (const auto& item : items) {
+    for (const auto &item : items) {
         const auto c = control(item);
         if (c && c->key() == key)
             return c;
@@ -43,9 +43,9 @@ std::shared_ptr<ControlItem> byKey(const std::vector<std::shared_ptr<IItem>>& it
     return nullptr;
 }
 
-std::shared_ptr<ControlItem> byValue(const std::vector<std::shared_ptr<IItem>>& items, const QString& value)
+std::shared_ptr<ControlItem> byValue(const std::vector<std::shared_ptr<IItem>> &items, const QString &value)
 {
-    for (const auto& item : items) {
+    for (const auto &item : items) {
         const auto c = control(item);
         if (c && c->key().isEmpty() && c->value() == value)
             return c;
@@ -104,18 +104,27 @@ void tst_ReportTemplates::defaultLayoutBands()
 
 void tst_ReportTemplates::defaultLayoutPositions_data()
 {
-    QTest::addColumn<QString>("key");   // a control's key, or
+    QTest::addColumn<QString>("key"); // a control's key, or
     QTest::addColumn<QString>("label"); // the text of a label without key
-    QTest::addColumn<QRectF>("rect");   // posX, posY, width, height (mm)
-    QTest::newRow("name") << "name" << "" << QRectF(30, -10, 50, 5);
-    QTest::newRow("voltage") << "voltage" << "" << QRectF(125, -10, 15, 5);
-    QTest::newRow("costumer") << "costumer" << "" << QRectF(125, 4, 50, 5);
-    QTest::newRow("comment") << "comment" << "" << QRectF(-5, 62, 180, 19);
-    QTest::newRow("temperature") << "temperature" << "" << QRectF(30, 99, 20, 5);
-    QTest::newRow("humidity") << "humidity" << "" << QRectF(140, 99, 20, 5);
-    QTest::newRow("calibrationDate") << "calibrationDate" << "" << QRectF(150, 40, 30, 5);
-    QTest::newRow("ground noise label") << "" << "GroundNoise" << QRectF(-5, 111, 70, 5);
-    QTest::newRow("signature label") << "" << "Signature" << QRectF(135, 221, 20, 5);
+    QTest::addColumn<QRectF>("rect"); // posX, posY, width, height (mm)
+    QTest::newRow("name") << "name"
+                          << "" << QRectF(30, -10, 50, 5);
+    QTest::newRow("voltage") << "voltage"
+                             << "" << QRectF(125, -10, 15, 5);
+    QTest::newRow("costumer") << "costumer"
+                              << "" << QRectF(125, 4, 50, 5);
+    QTest::newRow("comment") << "comment"
+                             << "" << QRectF(-5, 62, 180, 19);
+    QTest::newRow("temperature") << "temperature"
+                                 << "" << QRectF(30, 99, 20, 5);
+    QTest::newRow("humidity") << "humidity"
+                              << "" << QRectF(140, 99, 20, 5);
+    QTest::newRow("calibrationDate") << "calibrationDate"
+                                     << "" << QRectF(150, 40, 30, 5);
+    QTest::newRow("ground noise label") << ""
+                                        << "GroundNoise" << QRectF(-5, 111, 70, 5);
+    QTest::newRow("signature label") << ""
+                                     << "Signature" << QRectF(135, 221, 20, 5);
 }
 
 void tst_ReportTemplates::defaultLayoutPositions()
@@ -142,8 +151,7 @@ void tst_ReportTemplates::fragmentsGiveOnePageOfControls_data()
     QTest::addColumn<QString>("dataSource");
     QTest::newRow("measure page") << "sparkel_measure.xml" << 27 << "{922f0049-117b-4b3b-8dff-c7e92cc77d6e}";
     QTest::newRow("measure row") << "sparkel_measure_line.xml" << 22 << "{eefec519-b3e4-4617-9245-3ddec1f73b4b}";
-    QTest::newRow("criticality row") << "sparkel_criticality_line.xml" << 8
-                                     << "{7eb7cdff-fb43-4917-b267-ade017238254}";
+    QTest::newRow("criticality row") << "sparkel_criticality_line.xml" << 8 << "{7eb7cdff-fb43-4917-b267-ade017238254}";
     QTest::newRow("background-noise row") << "sparkel_bnl_line.xml" << 7 << "{8cb5aa62-f193-42d5-a47c-302a10502138}";
     QTest::newRow("image page") << "sparkel_imagePage.xml" << 1 << "{61fd968d-a75d-41f6-898c-b2acfb73c157}";
     QTest::newRow("image row") << "sparkel_imageLine.xml" << 6 << "{f831ab73-d033-4732-b5ec-e5ef8057303c}";
@@ -163,7 +171,7 @@ void tst_ReportTemplates::fragmentsGiveOnePageOfControls()
     const auto children = pages.front()->childs();
     QCOMPARE(int(children.size()), items);
     QSet<QUuid> ids;
-    for (const auto& item : children) {
+    for (const auto &item : children) {
         const auto c = control(item);
         QVERIFY(c);
         QVERIFY(position(c));
@@ -178,22 +186,45 @@ void tst_ReportTemplates::fragmentKeysAndPositions_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRectF>("rect");
-    QTest::newRow("measure page comment") << "sparkel_measure.xml" << "comment" << "" << QRectF(-5, 195, 180, 30);
-    QTest::newRow("measure page test object") << "sparkel_measure.xml" << "testObject" << "" << QRectF(30, -10, 50, 5);
-    QTest::newRow("measure row type") << "sparkel_measure_line.xml" << "type" << "Type" << QRectF(5, 27, 45, 5);
-    QTest::newRow("measure row max level") << "sparkel_measure_line.xml" << "maxLevel" << "-" << QRectF(50, 22, 20, 5);
-    QTest::newRow("measure row noise avg ppc") << "sparkel_measure_line.xml" << "bnlavgPpc" << "-"
-                                               << QRectF(145, 27, 20, 5);
-    QTest::newRow("measure row icon") << "sparkel_measure_line.xml" << "icon" << "" << QRectF(-5, 25, 7, 7);
-    QTest::newRow("criticality smiley") << "sparkel_criticality_line.xml" << "smiley" << "" << QRectF(40, 123, 7, 7);
-    QTest::newRow("criticality moderate") << "sparkel_criticality_line.xml" << "moderate" << "-"
-                                          << QRectF(120, 125, 30, 5);
-    QTest::newRow("noise row level") << "sparkel_bnl_line.xml" << "level" << "" << QRectF(60, 126, 18, 5);
-    QTest::newRow("noise row icon") << "sparkel_bnl_line.xml" << "icon" << "" << QRectF(0, 124, 7, 7);
-    QTest::newRow("image page headline") << "sparkel_imagePage.xml" << "headline" << "GraphsAndPictures"
-                                         << QRectF(-5, -15, 70, 5);
-    QTest::newRow("image row picture") << "sparkel_imageLine.xml" << "image" << "" << QRectF(15, 10, 52, 40);
-    QTest::newRow("image row comment") << "sparkel_imageLine.xml" << "comment" << "" << QRectF(100, 10, 75, 38);
+    QTest::newRow("measure page comment") << "sparkel_measure.xml"
+                                          << "comment"
+                                          << "" << QRectF(-5, 195, 180, 30);
+    QTest::newRow("measure page test object") << "sparkel_measure.xml"
+                                              << "testObject"
+                                              << "" << QRectF(30, -10, 50, 5);
+    QTest::newRow("measure row type") << "sparkel_measure_line.xml"
+                                      << "type"
+                                      << "Type" << QRectF(5, 27, 45, 5);
+    QTest::newRow("measure row max level") << "sparkel_measure_line.xml"
+                                           << "maxLevel"
+                                           << "-" << QRectF(50, 22, 20, 5);
+    QTest::newRow("measure row noise avg ppc") << "sparkel_measure_line.xml"
+                                               << "bnlavgPpc"
+                                               << "-" << QRectF(145, 27, 20, 5);
+    QTest::newRow("measure row icon") << "sparkel_measure_line.xml"
+                                      << "icon"
+                                      << "" << QRectF(-5, 25, 7, 7);
+    QTest::newRow("criticality smiley") << "sparkel_criticality_line.xml"
+                                        << "smiley"
+                                        << "" << QRectF(40, 123, 7, 7);
+    QTest::newRow("criticality moderate") << "sparkel_criticality_line.xml"
+                                          << "moderate"
+                                          << "-" << QRectF(120, 125, 30, 5);
+    QTest::newRow("noise row level") << "sparkel_bnl_line.xml"
+                                     << "level"
+                                     << "" << QRectF(60, 126, 18, 5);
+    QTest::newRow("noise row icon") << "sparkel_bnl_line.xml"
+                                    << "icon"
+                                    << "" << QRectF(0, 124, 7, 7);
+    QTest::newRow("image page headline") << "sparkel_imagePage.xml"
+                                         << "headline"
+                                         << "GraphsAndPictures" << QRectF(-5, -15, 70, 5);
+    QTest::newRow("image row picture") << "sparkel_imageLine.xml"
+                                       << "image"
+                                       << "" << QRectF(15, 10, 52, 40);
+    QTest::newRow("image row comment") << "sparkel_imageLine.xml"
+                                       << "comment"
+                                       << "" << QRectF(100, 10, 75, 38);
 }
 
 void tst_ReportTemplates::fragmentKeysAndPositions()
@@ -219,7 +250,7 @@ void tst_ReportTemplates::rowLinesAreLines()
     const auto pages = reader.readDetailsString(xmlFolder + QStringLiteral("sparkel_measure_line.xml"));
     QCOMPARE(int(pages.size()), 1);
     int lines = 0;
-    for (const auto& item : pages.front()->childs()) {
+    for (const auto &item : pages.front()->childs()) {
         const auto pos = position(control(item));
         if (pos->isLine()) {
             ++lines;
@@ -229,7 +260,7 @@ void tst_ReportTemplates::rowLinesAreLines()
     QCOMPARE(lines, 2);
 }
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     Q_INIT_RESOURCE(sparkel_main);

@@ -25,12 +25,12 @@ namespace {
 QStringList folders()
 {
     QStringList result;
-    for (const auto& set : MeasureManager::Instance()->MeasureSets())
+    for (const auto &set : MeasureManager::Instance()->MeasureSets())
         result << set->Folder();
     return result;
 }
 
-QStringList listedFolders(QAbstractItemModel const& model)
+QStringList listedFolders(QAbstractItemModel const &model)
 {
     QStringList result;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -38,9 +38,9 @@ QStringList listedFolders(QAbstractItemModel const& model)
     return result;
 }
 
-void addSets(QStringList const& names)
+void addSets(QStringList const &names)
 {
-    for (const QString& name : names)
+    for (const QString &name : names)
         MeasureManager::Instance()->AddMeasureSet(Builders::measureSet({Kind::TEV}, {}, name));
 }
 
@@ -56,7 +56,8 @@ private slots:
     void roleNames()
     {
         MeasureSetListModel model;
-        const QHash<int, QByteArray> expected = {{0, "Id"}, {1, "Name"}, {2, "Comment"}, {3, "FolderPath"}, {4, "Entity"}};
+        const QHash<int, QByteArray> expected = {
+            {0, "Id"}, {1, "Name"}, {2, "Comment"}, {3, "FolderPath"}, {4, "Entity"}};
         QCOMPARE(model.roleNames(), expected);
     }
 
@@ -64,8 +65,8 @@ private slots:
     {
         QTest::addColumn<QList<Kind>>("kinds");
         QTest::addColumn<QString>("name");
-        QTest::newRow("contact probe, internal, HFCT") << QList<Kind>{Kind::HFCT, Kind::Internal, Kind::ContactProbe}
-                                                       << "AACP AAInt HFCT ";
+        QTest::newRow("contact probe, internal, HFCT")
+            << QList<Kind>{Kind::HFCT, Kind::Internal, Kind::ContactProbe} << "AACP AAInt HFCT ";
         QTest::newRow("TEV and LRHR") << QList<Kind>{Kind::LRHR, Kind::TEV} << "TEVLRHR";
         QTest::newRow("every sensor") << Builders::allKinds << "AACP AAFlex AAInt AAPara HFCT TEVLRHR";
         QTest::newRow("flex and parabolic") << QList<Kind>{Kind::Parabolic, Kind::Flex} << "AAFlex AAPara ";
@@ -86,7 +87,7 @@ private slots:
         QVERIFY(index.data(MeasureSetListModel::IdRole).toString().startsWith('{'));
         QCOMPARE(index.data(MeasureSetListModel::CommentRole).toString(), QStringLiteral("check again"));
         QCOMPARE(index.data(MeasureSetListModel::FolderPathRole).toString(), QStringLiteral("/data/object"));
-        QCOMPARE(index.data(MeasureSetListModel::EntityRole).value<MeasureSet*>(), set.get());
+        QCOMPARE(index.data(MeasureSetListModel::EntityRole).value<MeasureSet *>(), set.get());
         QVERIFY(!index.data(5).isValid());
         QVERIFY(!index.data(-1).isValid());
         QCOMPARE(model.rowCount(index), 0);
@@ -227,7 +228,7 @@ private slots:
     void listPropertyIsTheOwnModel()
     {
         ResultPageViewModel page;
-        QCOMPARE(page.property("MeasureSetList").value<QAbstractListModel*>(), page.MeasureSetList());
+        QCOMPARE(page.property("MeasureSetList").value<QAbstractListModel *>(), page.MeasureSetList());
         QVERIFY(page.MeasureSetList() == page.MeasureSetList());
     }
 };

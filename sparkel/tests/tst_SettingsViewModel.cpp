@@ -16,13 +16,13 @@ private slots:
     void init()
     {
         auto store = SparkelRepository::Instance();
-        for (const QString& text : store->SwitchgearTypes())
+        for (const QString &text : store->SwitchgearTypes())
             store->RemoveSwitchgear(text);
-        for (const QString& text : store->TestObjectTypes())
+        for (const QString &text : store->TestObjectTypes())
             store->RemoveTestObject(text);
-        for (const QString& text : store->Terminations())
+        for (const QString &text : store->Terminations())
             store->RemoveTermination(text);
-        for (const QString& text : store->Cables())
+        for (const QString &text : store->Cables())
             store->RemoveCable(text);
         store->AddSwitchgear("GIS");
         store->AddTestObjectType("Endverschluss");
@@ -37,13 +37,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QByteArray>("list");
-        QTest::newRow("cable") << "removeCable" << "NA2XS2Y" << "cablesChanged()" << QByteArray("Cables");
-        QTest::newRow("switchgear") << "removeSwitchgear" << "GIS" << "switchgearTypesChanged()"
-                                    << QByteArray("SwitchgearTypes");
-        QTest::newRow("termination") << "removeTermination" << "T1" << "terminationsChanged()"
-                                     << QByteArray("Terminations");
-        QTest::newRow("object type") << "removeObjectType" << "Endverschluss" << "objectTypesChanged()"
-                                     << QByteArray("ObjectTypes");
+        QTest::newRow("cable") << "removeCable"
+                               << "NA2XS2Y"
+                               << "cablesChanged()" << QByteArray("Cables");
+        QTest::newRow("switchgear") << "removeSwitchgear"
+                                    << "GIS"
+                                    << "switchgearTypesChanged()" << QByteArray("SwitchgearTypes");
+        QTest::newRow("termination") << "removeTermination"
+                                     << "T1"
+                                     << "terminationsChanged()" << QByteArray("Terminations");
+        QTest::newRow("object type") << "removeObjectType"
+                                     << "Endverschluss"
+                                     << "objectTypesChanged()" << QByteArray("ObjectTypes");
     }
 
     // One list loses the entry and announces it; the other three stay as they were.
@@ -55,7 +60,7 @@ private slots:
         QFETCH(QByteArray, list);
         SettingsViewModel model;
         QMap<QByteArray, QStringList> before;
-        for (const char* name : {"SwitchgearTypes", "ObjectTypes", "Terminations", "Cables"})
+        for (const char *name : {"SwitchgearTypes", "ObjectTypes", "Terminations", "Cables"})
             before[name] = model.property(name).toStringList();
         SignalRecorder recorder(&model);
         QVERIFY(QMetaObject::invokeMethod(&model, slot.toLatin1(), Q_ARG(QString, text)));

@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(measure.Name(), QStringLiteral("Unknown"));
         QCOMPARE(SparkelMeasure::NotSet, -std::numeric_limits<double>::max());
         // Every double property, and the two that are no properties.
-        const QMetaObject* meta = measure.metaObject();
+        const QMetaObject *meta = measure.metaObject();
         int doubles = 0;
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
@@ -141,7 +141,7 @@ private slots:
         measure.SetType(Kind::TEV);
         QPointer<DiagramData> old = measure.HistogramData();
         auto entry = std::make_unique<DiagramData>();
-        DiagramData* raw = entry.get();
+        DiagramData *raw = entry.get();
         measure.SetHistogramData(std::move(entry));
         QVERIFY(old.isNull());
         QCOMPARE(measure.HistogramData(), raw);
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(raw->Selected());
 
         auto prpd = std::make_unique<DiagramData>();
-        DiagramData* rawPrpd = prpd.get();
+        DiagramData *rawPrpd = prpd.get();
         measure.SetPrpdData(std::move(prpd));
         QCOMPARE(rawPrpd->Name(), QStringLiteral("TEV"));
         QCOMPARE(rawPrpd->Category(), QStringLiteral("PRPD"));
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QByteArray, change);
         QFETCH(bool, equal);
 
-        auto fill = [](SparkelMeasure& m) {
+        auto fill = [](SparkelMeasure &m) {
             m.SetType(Kind::Flex);
             m.SetMaxLevel(3);
             m.SetHistLevel({1, 2, 3});

@@ -20,10 +20,10 @@ class TestSparkelPlugin : public QObject
 
 private:
     const QString m_path = QStringLiteral(SPARKEL_PLUGIN_FILE);
-    QQmlEngine* m_engine = nullptr;
+    QQmlEngine *m_engine = nullptr;
     std::shared_ptr<QZV::Platform::Platform> m_platform;
-    IDevicePlugin* m_plugin = nullptr;
-    QObject* m_instance = nullptr;
+    IDevicePlugin *m_plugin = nullptr;
+    QObject *m_instance = nullptr;
 
 private slots:
     void initTestCase()
@@ -32,7 +32,7 @@ private slots:
         // Registers the workflow module; its own plug-in folder (beside this test) holds nothing.
         m_platform = QZV::Platform::Platform::Initialize(*m_engine);
         const auto devices = QZV::Platform::DevicePluginLoader::load(QFileInfo(m_path).absolutePath(), *m_engine);
-        for (const auto& device : devices) {
+        for (const auto &device : devices) {
             if (device.fileName == QFileInfo(m_path).fileName()) {
                 m_plugin = device.plugin;
                 m_instance = device.instance;
@@ -61,8 +61,8 @@ private slots:
 
     void casts()
     {
-        QCOMPARE(m_instance->qt_metacast("SparkelPlugin"), static_cast<void*>(m_instance));
-        void* asDevice = static_cast<void*>(m_plugin);
+        QCOMPARE(m_instance->qt_metacast("SparkelPlugin"), static_cast<void *>(m_instance));
+        void *asDevice = static_cast<void *>(m_plugin);
         QCOMPARE(m_instance->qt_metacast("com.norvane.Plugins.DevicePluginInterface"), asDevice);
         QCOMPARE(m_instance->qt_metacast("QZV::Plugins::Interfaces::IDevicePlugin"), asDevice);
         QVERIFY(!m_instance->qt_metacast("Something::Else"));
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!icon.isNull());
         QVERIFY(icon.width() >= 128 && icon.width() == icon.height());
         const int last = icon.width() - 1;
-        for (const QPoint& corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        for (const QPoint &corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
             QCOMPARE(qAlpha(icon.pixel(corner)), 0);
         int opaque = 0;
         for (int y = 0; y < icon.height(); ++y) {
@@ -143,7 +143,7 @@ private slots:
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY(object);
-        auto* workflow = qobject_cast<QZV::Workflow::Workflow*>(object.get());
+        auto *workflow = qobject_cast<QZV::Workflow::Workflow *>(object.get());
         QVERIFY(workflow);
         QCOMPARE(workflow->StepCount(), 4);
         QCOMPARE(m_plugin->Workflow().StepCount(), 0);

@@ -13,7 +13,7 @@ class TestSparkelRepository : public QObject
     Q_OBJECT
 
 private:
-    using Add = void (SparkelRepository::*)(QString const&);
+    using Add = void (SparkelRepository::*)(QString const &);
     using Read = QStringList (SparkelRepository::*)() const;
     using Signal = void (SparkelRepository::*)();
 
@@ -26,7 +26,7 @@ private:
         QString group;
     };
 
-    static List list(QString const& name)
+    static List list(QString const &name)
     {
         if (name == QLatin1String("switchgear"))
             return {&SparkelRepository::AddSwitchgear, &SparkelRepository::RemoveSwitchgear,
@@ -42,7 +42,10 @@ private:
     }
 
     // A store object of its own, as a later run of the program would make it.
-    static std::unique_ptr<SparkelRepository> open() { return std::unique_ptr<SparkelRepository>(new SparkelRepository()); }
+    static std::unique_ptr<SparkelRepository> open()
+    {
+        return std::unique_ptr<SparkelRepository>(new SparkelRepository());
+    }
 
     static QSettings store()
     {
@@ -53,7 +56,7 @@ private:
     static void addLists()
     {
         QTest::addColumn<QString>("listName");
-        for (const char* name : {"switchgear", "termination", "cable", "testObject"})
+        for (const char *name : {"switchgear", "termination", "cable", "testObject"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -104,7 +107,7 @@ private slots:
         QCOMPARE(((*repository).*l.read)(), (QStringList{"Alpha", "Beta"}));
 
         // Only this list holds the texts.
-        for (const char* other : {"switchgear", "termination", "cable", "testObject"}) {
+        for (const char *other : {"switchgear", "termination", "cable", "testObject"}) {
             if (listName != QLatin1String(other))
                 QVERIFY((*repository.*list(QString::fromLatin1(other)).read)().isEmpty());
         }

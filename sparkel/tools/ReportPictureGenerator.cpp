@@ -14,7 +14,7 @@
 
 namespace {
 
-QByteArray pngBytes(const QImage& image)
+QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -23,7 +23,7 @@ QByteArray pngBytes(const QImage& image)
     return bytes;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -31,7 +31,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QString qrc = QStringLiteral("<RCC>\n    <qresource prefix=\"/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Icons\">\n");
-    for (const QString& name : ReportPicturePainter::iconNames()) {
+    for (const QString &name : ReportPicturePainter::iconNames()) {
         const QString file = name + QStringLiteral(".png");
         if (!writeFile(arg + QLatin1Char('/') + file, pngBytes(ReportPicturePainter::icon(name)))) {
             QTextStream(stderr) << "cannot write " << file << "\n";

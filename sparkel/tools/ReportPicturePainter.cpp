@@ -20,14 +20,14 @@ QImage canvas(int width, int height)
     return image;
 }
 
-QPen roundPen(const QColor& colour, qreal width)
+QPen roundPen(const QColor &colour, qreal width)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // A filled disc with two eyes and a mouth whose curvature gives the mood:
 // +1 smiles, 0 is straight, -1 frowns.
-QImage face(const QColor& colour, int mood)
+QImage face(const QColor &colour, int mood)
 {
     QImage image = canvas(IconSize, IconSize);
     QPainter p(&image);
@@ -125,11 +125,11 @@ QImage lrhr()
 
 QStringList iconNames()
 {
-    return {QStringLiteral("happy"), QStringLiteral("neutral"), QStringLiteral("sad"),
-            QStringLiteral("Acoustic"), QStringLiteral("HFCT"), QStringLiteral("TEV"), QStringLiteral("LRHR")};
+    return {QStringLiteral("happy"), QStringLiteral("neutral"), QStringLiteral("sad"), QStringLiteral("Acoustic"),
+            QStringLiteral("HFCT"),  QStringLiteral("TEV"),     QStringLiteral("LRHR")};
 }
 
-QImage icon(const QString& name)
+QImage icon(const QString &name)
 {
     if (name == QLatin1String("happy"))
         return face(good, 1);

@@ -16,7 +16,7 @@ constexpr int FooterWidth = 191;
 constexpr int FooterHeight = 45;
 
 QStringList iconNames();
-QImage icon(const QString& name);
+QImage icon(const QString &name);
 QImage footerMark();
 
 } // namespace ReportPicturePainter

@@ -42,7 +42,10 @@ struct TestHost::Private
     std::vector<std::unique_ptr<QTranslator>> translators;
     QStringList warnings;
 
-    void publishGlobalConfig() { engine->rootContext()->setContextProperty(QStringLiteral("GlobalConfig"), globalConfig); }
+    void publishGlobalConfig()
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("GlobalConfig"), globalConfig);
+    }
 
     // Refuses paths that would leave the scratch folder.
     QString scratchPath(const QString &relative)

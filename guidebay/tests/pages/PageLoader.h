@@ -19,24 +19,38 @@
 inline QStringList helpPages()
 {
     return {
-        QStringLiteral("Editor/Editor_General"), QStringLiteral("Editor/Edit_CableRoute"),
-        QStringLiteral("Editor/Add_Waypoints"), QStringLiteral("Editor/Add_Stations"),
+        QStringLiteral("Editor/Editor_General"),
+        QStringLiteral("Editor/Edit_CableRoute"),
+        QStringLiteral("Editor/Add_Waypoints"),
+        QStringLiteral("Editor/Add_Stations"),
         QStringLiteral("Editor/General_Navigation"),
-        QStringLiteral("Cables/Edit_Cable"), QStringLiteral("Cables/Define_Sections"),
-        QStringLiteral("Cables/View_and_Select_Cable"), QStringLiteral("Cables/Filter_cables"),
-        QStringLiteral("Cables/Specify_Route"), QStringLiteral("Cables/Open_Cables"),
-        QStringLiteral("Cables/Delete_Cable"), QStringLiteral("Cables/Access_Entry_Mask"),
-        QStringLiteral("Cables/Select_connected_Cable"), QStringLiteral("Cables/Cables_to_Clipboard"),
+        QStringLiteral("Cables/Edit_Cable"),
+        QStringLiteral("Cables/Define_Sections"),
+        QStringLiteral("Cables/View_and_Select_Cable"),
+        QStringLiteral("Cables/Filter_cables"),
+        QStringLiteral("Cables/Specify_Route"),
+        QStringLiteral("Cables/Open_Cables"),
+        QStringLiteral("Cables/Delete_Cable"),
+        QStringLiteral("Cables/Access_Entry_Mask"),
+        QStringLiteral("Cables/Select_connected_Cable"),
+        QStringLiteral("Cables/Cables_to_Clipboard"),
         QStringLiteral("Cables/Enter_Cable_Data"),
-        QStringLiteral("DataSources/Edit_remove_source"), QStringLiteral("DataSources/Types"),
-        QStringLiteral("DataSources/Manage_Storage_Location"), QStringLiteral("DataSources/Import_export"),
-        QStringLiteral("Reports/Delete_Reports"), QStringLiteral("Reports/Open_Reports"),
-        QStringLiteral("Reports/Report_Wizard"), QStringLiteral("Reports/Report_Templates"),
+        QStringLiteral("DataSources/Edit_remove_source"),
+        QStringLiteral("DataSources/Types"),
+        QStringLiteral("DataSources/Manage_Storage_Location"),
+        QStringLiteral("DataSources/Import_export"),
+        QStringLiteral("Reports/Delete_Reports"),
+        QStringLiteral("Reports/Open_Reports"),
+        QStringLiteral("Reports/Report_Wizard"),
+        QStringLiteral("Reports/Report_Templates"),
         QStringLiteral("Reports/Edit_Content"),
-        QStringLiteral("Measurements/Evaluate_Measurements"), QStringLiteral("Measurements/Create_Report"),
-        QStringLiteral("Measurements/Assign_to_Cable"), QStringLiteral("Measurements/Filter_Measurements"),
+        QStringLiteral("Measurements/Evaluate_Measurements"),
+        QStringLiteral("Measurements/Create_Report"),
+        QStringLiteral("Measurements/Assign_to_Cable"),
+        QStringLiteral("Measurements/Filter_Measurements"),
         QStringLiteral("Measurements/Open_Measurements"),
-        QStringLiteral("Settings/Access_Settings"), QStringLiteral("Settings/Map_Settings"),
+        QStringLiteral("Settings/Access_Settings"),
+        QStringLiteral("Settings/Map_Settings"),
         QStringLiteral("FirstSteps/FirstSteps"),
     };
 }
@@ -142,7 +156,8 @@ QtObject {
         }
         return out
     }
-})", QUrl(QStringLiteral("qrc:/tree_reader.qml")));
+})",
+                      QUrl(QStringLiteral("qrc:/tree_reader.qml")));
     QVector<TreeEntry> result;
     std::unique_ptr<QObject> reader(component.create());
     if (!reader)

@@ -16,9 +16,15 @@ struct Lookup
     QString context;
     QString key;
     QString disambiguation;
-    bool operator==(const Lookup &o) const { return context == o.context && key == o.key && disambiguation == o.disambiguation; }
+    bool operator==(const Lookup &o) const
+    {
+        return context == o.context && key == o.key && disambiguation == o.disambiguation;
+    }
 };
-uint qHash(const Lookup &l) { return qHash(l.context + QLatin1Char('\x1f') + l.key + QLatin1Char('\x1f') + l.disambiguation); }
+uint qHash(const Lookup &l)
+{
+    return qHash(l.context + QLatin1Char('\x1f') + l.key + QLatin1Char('\x1f') + l.disambiguation);
+}
 
 // Answers every lookup with markers around a "%1" and an "<a>", so that the built
 // page tells whether the text got an argument and whether it became a link.
@@ -30,7 +36,8 @@ public:
         const Lookup lookup{QString::fromUtf8(context), QString::fromUtf8(source), QString::fromUtf8(disambiguation)};
         lookups.insert(lookup);
         const QString name = tag(lookup);
-        return QStringLiteral("[[K:") + name + QStringLiteral("]]%1[[L:") + name + QStringLiteral("]]<a>[[E:") + name + QStringLiteral("]]");
+        return QStringLiteral("[[K:") + name + QStringLiteral("]]%1[[L:") + name + QStringLiteral("]]<a>[[E:") + name
+               + QStringLiteral("]]");
     }
     bool isEmpty() const override { return false; }
     static QString tag(const Lookup &l) { return l.context + QLatin1Char('/') + l.key; }
@@ -58,7 +65,7 @@ QSet<QPair<QString, QString>> messagesOf(const QString &path)
     }
     return result;
 }
-}
+} // namespace
 
 class tst_HelpCatalogue : public QObject
 {
@@ -79,17 +86,18 @@ private slots:
 private:
     QString english(const Lookup &l) const
     {
-        return help.translate(l.context.toUtf8(), l.key.toUtf8(), l.disambiguation.isEmpty() ? nullptr : l.disambiguation.toUtf8().constData());
+        return help.translate(l.context.toUtf8(), l.key.toUtf8(),
+                              l.disambiguation.isEmpty() ? nullptr : l.disambiguation.toUtf8().constData());
     }
 
     std::unique_ptr<PageLoader> loader;
     QTranslator help;
     QTranslator application;
     QSet<QPair<QString, QString>> applicationMessages;
-    QSet<Lookup> helpLookups;        // every lookup of the help catalogue
-    QSet<Lookup> substituted;        // texts that receive a "%1"
-    QSet<Lookup> plain;              // texts shown as they are
-    QSet<Lookup> linked;             // texts given to link()
+    QSet<Lookup> helpLookups; // every lookup of the help catalogue
+    QSet<Lookup> substituted; // texts that receive a "%1"
+    QSet<Lookup> plain; // texts shown as they are
+    QSet<Lookup> linked; // texts given to link()
     QVector<TreeEntry> tree;
 };
 
@@ -113,9 +121,10 @@ void tst_HelpCatalogue::initTestCase()
     }
     const QString all = QStringList(texts.values()).join(QLatin1Char('\n'));
     // The contexts of the help texts; Qt's own lookups (QGuiApplication, ...) pass by.
-    const QSet<QString> helpContexts{QStringLiteral("Editor"), QStringLiteral("Cables"), QStringLiteral("Sources"),
-                                     QStringLiteral("Reports"), QStringLiteral("Measurements"), QStringLiteral("Settings"),
-                                     QStringLiteral("Help"), QStringLiteral("General")};
+    const QSet<QString> helpContexts{QStringLiteral("Editor"),       QStringLiteral("Cables"),
+                                     QStringLiteral("Sources"),      QStringLiteral("Reports"),
+                                     QStringLiteral("Measurements"), QStringLiteral("Settings"),
+                                     QStringLiteral("Help"),         QStringLiteral("General")};
     for (const Lookup &lookup : qAsConst(probe.lookups)) {
         if (!helpContexts.contains(lookup.context))
             continue;
@@ -184,7 +193,8 @@ void tst_HelpCatalogue::anchorsExactlyInLinkTexts()
         const bool wantsAnchor = linked.contains(l) && !(l == deadLink);
         const int open = text.count(QStringLiteral("<a>"));
         const int close = text.count(QStringLiteral("</a>"));
-        if (wantsAnchor && (open != 1 || close != 1 || text.indexOf(QStringLiteral("<a>")) > text.indexOf(QStringLiteral("</a>"))))
+        if (wantsAnchor
+            && (open != 1 || close != 1 || text.indexOf(QStringLiteral("<a>")) > text.indexOf(QStringLiteral("</a>"))))
             wrong << ProbeTranslator::tag(l) + QStringLiteral(" needs one <a>...</a>");
         else if (!wantsAnchor && text.contains(QStringLiteral("<a")))
             wrong << ProbeTranslator::tag(l) + QStringLiteral(" has an anchor but is no link");
@@ -195,8 +205,9 @@ void tst_HelpCatalogue::anchorsExactlyInLinkTexts()
 void tst_HelpCatalogue::onlySimpleMarkup()
 {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    const QSet<QString> allowed{QStringLiteral("<b>"), QStringLiteral("</b>"), QStringLiteral("<i>"), QStringLiteral("</i>"),
-                                QStringLiteral("<br/>"), QStringLiteral("<br />"), QStringLiteral("<a>"), QStringLiteral("</a>")};
+    const QSet<QString> allowed{QStringLiteral("<b>"),  QStringLiteral("</b>"),  QStringLiteral("<i>"),
+                                QStringLiteral("</i>"), QStringLiteral("<br/>"), QStringLiteral("<br />"),
+                                QStringLiteral("<a>"),  QStringLiteral("</a>")};
     QStringList wrong;
     for (const Lookup &l : qAsConst(helpLookups)) {
         auto it = tag.globalMatch(english(l));
@@ -218,7 +229,8 @@ void tst_HelpCatalogue::treeTitlesHaveEnglishText()
             continue;
         ++titles;
         if (applicationMessages.contains({entry.category, entry.title}))
-            missing << entry.category + QLatin1Char('/') + entry.title + QStringLiteral(" (in the application catalogue)");
+            missing << entry.category + QLatin1Char('/') + entry.title
+                           + QStringLiteral(" (in the application catalogue)");
         else if (help.translate(entry.category.toUtf8(), entry.title.toUtf8()).isEmpty())
             missing << entry.category + QLatin1Char('/') + entry.title;
     }

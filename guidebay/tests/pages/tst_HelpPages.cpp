@@ -84,7 +84,8 @@ void tst_HelpPages::goldenWithoutCatalogue_data()
         {QStringLiteral("Reports/Open_Reports"), QStringLiteral("open_reports_file")},
         {QStringLiteral("Reports/Report_Wizard"), QStringLiteral("adjust_content_file")},
         {QStringLiteral("Reports/Report_Templates"), QStringLiteral("report_templates_file")},
-        {QStringLiteral("Reports/Edit_Content"), QStringLiteral("open_reports_file"), QStringLiteral("Reports_Open_Reports.html")},
+        {QStringLiteral("Reports/Edit_Content"), QStringLiteral("open_reports_file"),
+         QStringLiteral("Reports_Open_Reports.html")},
         {QStringLiteral("Measurements/Evaluate_Measurements"), QStringLiteral("evaluate_measurements_file")},
         {QStringLiteral("Measurements/Create_Report"), QStringLiteral("create_report_file")},
         {QStringLiteral("Measurements/Assign_to_Cable"), QStringLiteral("assign_to_cable_file")},
@@ -96,7 +97,8 @@ void tst_HelpPages::goldenWithoutCatalogue_data()
     };
     QCOMPARE(rows.size(), helpPages().size());
     for (const QStringList &row : rows) {
-        const QString file = row.value(2, QString(row[0]).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".html"));
+        const QString file =
+            row.value(2, QString(row[0]).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".html"));
         QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << file;
     }
 }
@@ -117,7 +119,8 @@ void tst_HelpPages::goldenWithoutCatalogue()
         while (i < loaded.helptext.size() && i < expected.size() && loaded.helptext[i] == expected[i])
             ++i;
         QFAIL(qPrintable(QStringLiteral("differs at %1:\n page:   %2\n golden: %3")
-                             .arg(i).arg(loaded.helptext.mid(qMax(0, i - 40), 120), expected.mid(qMax(0, i - 40), 120))));
+                             .arg(i)
+                             .arg(loaded.helptext.mid(qMax(0, i - 40), 120), expected.mid(qMax(0, i - 40), 120))));
     }
 }
 
@@ -139,59 +142,66 @@ void tst_HelpPages::substitutionsAndLinks_data()
     // plain tag
     QTest::newRow("plain tag") << "Editor/General_Navigation" << false
                                << "<p>Press <img src=\"" + pic + "expand.png\">.</p></td>" << 1;
-    QTest::newRow("plain tag, one key, three pictures: delete") << "Reports/Delete_Reports" << false
-                                                                << "<td><p>Tap <img src=\"" + pic + "delete.png\">.</p>" << 1;
-    QTest::newRow("plain tag, one key, three pictures: create_pdf") << "Measurements/Create_Report" << false
-                                                                    << "<td><p>Tap <img src=\"" + pic + "create_pdf.png\">.</p>" << 1;
-    QTest::newRow("plain tag, one key, three pictures: cable") << "Measurements/Assign_to_Cable" << false
-                                                               << "<td><p>Tap <img src=\"" + pic + "cable.png\">.</p>" << 1;
-    QTest::newRow("plain tag in a bare text cell") << "Cables/Edit_Cable" << false
-                                                   << "<td><p>Tap <img src=\"" + pic + "edit.png\">.</p></td></tr>" << 1;
-    QTest::newRow("plain tag, no blank after it") << "Settings/Map_Settings" << false
-                                                  << "<p>Download <img src=\"" + pic + "download.png\">.</p>" << 1;
+    QTest::newRow("plain tag, one key, three pictures: delete")
+        << "Reports/Delete_Reports" << false << "<td><p>Tap <img src=\"" + pic + "delete.png\">.</p>" << 1;
+    QTest::newRow("plain tag, one key, three pictures: create_pdf")
+        << "Measurements/Create_Report" << false << "<td><p>Tap <img src=\"" + pic + "create_pdf.png\">.</p>" << 1;
+    QTest::newRow("plain tag, one key, three pictures: cable")
+        << "Measurements/Assign_to_Cable" << false << "<td><p>Tap <img src=\"" + pic + "cable.png\">.</p>" << 1;
+    QTest::newRow("plain tag in a bare text cell")
+        << "Cables/Edit_Cable" << false << "<td><p>Tap <img src=\"" + pic + "edit.png\">.</p></td></tr>" << 1;
+    QTest::newRow("plain tag, no blank after it")
+        << "Settings/Map_Settings" << false << "<p>Download <img src=\"" + pic + "download.png\">.</p>" << 1;
     // tag with id "image"
     QTest::newRow("id image") << "Editor/Add_Waypoints" << false
                               << "<td><p>Tap <img id=\"image\" src=\"" + pic + "plus.png\"> now.</p>" << 1;
-    QTest::newRow("id image, twice the same id") << "Cables/Select_connected_Cable" << false
-                                                 << "<img id=\"image\" src=\"" + pic + "truck.png\">" << 2;
-    QTest::newRow("id image on a data source page") << "DataSources/Edit_remove_source" << false
-                                                    << "<td><p>Add <img id=\"image\" src=\"" + pic + "add.png\">.</p>" << 1;
-    QTest::newRow("id image on the report wizard") << "Reports/Report_Wizard" << false
-                                                   << "<p>Save with <img id=\"image\" src=\"" + pic + "save.png\">.</p>" << 1;
+    QTest::newRow("id image, twice the same id")
+        << "Cables/Select_connected_Cable" << false << "<img id=\"image\" src=\"" + pic + "truck.png\">" << 2;
+    QTest::newRow("id image on a data source page")
+        << "DataSources/Edit_remove_source" << false << "<td><p>Add <img id=\"image\" src=\"" + pic + "add.png\">.</p>"
+        << 1;
+    QTest::newRow("id image on the report wizard")
+        << "Reports/Report_Wizard" << false << "<p>Save with <img id=\"image\" src=\"" + pic + "save.png\">.</p>" << 1;
     // tag followed by a blank
-    QTest::newRow("trailing blank, cables") << "Cables/Filter_cables" << false
-                                            << "<td><p>Tap <img src=\"" + pic + "filter.png\"> then.</p>" << 1;
+    QTest::newRow("trailing blank, cables")
+        << "Cables/Filter_cables" << false << "<td><p>Tap <img src=\"" + pic + "filter.png\"> then.</p>" << 1;
     QTest::newRow("trailing blank, measurements") << "Measurements/Filter_Measurements" << false
                                                   << "<td><p>Tap <img src=\"" + pic + "filter.png\"> then.</p>" << 1;
-    QTest::newRow("trailing blank, unclosed paragraph") << "Measurements/Filter_Measurements" << false
-                                                        << "<p>Clear <img src=\"" + pic + "delete2.png\"> here.<p style=\"line-height:100%\">" << 1;
-    QTest::newRow("trailing blank, reports") << "Reports/Open_Reports" << false
-                                             << "<td>Filter <img src=\"" + pic + "filter.png\"> then.</td></tr>" << 1;
-    QTest::newRow("trailing blank, then a link") << "Cables/Cables_to_Clipboard" << false
-                                                 << "<p>Grid <img src=\"" + pic + "grid.png\"> opens. See <a href=\"filter_measurements_detail\">measurements</a>.</p>" << 1;
-    QTest::newRow("trailing blank, map settings") << "Settings/Map_Settings" << false
-                                                  << "<p>Centre <img src=\"" + pic + "waypoint_map.png\"> on the map.</p>" << 1;
+    QTest::newRow("trailing blank, unclosed paragraph")
+        << "Measurements/Filter_Measurements" << false
+        << "<p>Clear <img src=\"" + pic + "delete2.png\"> here.<p style=\"line-height:100%\">" << 1;
+    QTest::newRow("trailing blank, reports")
+        << "Reports/Open_Reports" << false << "<td>Filter <img src=\"" + pic + "filter.png\"> then.</td></tr>" << 1;
+    QTest::newRow("trailing blank, then a link")
+        << "Cables/Cables_to_Clipboard" << false
+        << "<p>Grid <img src=\"" + pic
+               + "grid.png\"> opens. See <a href=\"filter_measurements_detail\">measurements</a>.</p>"
+        << 1;
+    QTest::newRow("trailing blank, map settings")
+        << "Settings/Map_Settings" << false << "<p>Centre <img src=\"" + pic + "waypoint_map.png\"> on the map.</p>"
+        << 1;
     // bold application text, without and with the application's catalogue
-    QTest::newRow("bold key without application catalogue") << "Editor/Add_Stations" << false
-                                                            << "<td><p>Choose <b>StationA</b>.</p></td></tr>" << 1;
-    QTest::newRow("bold word with application catalogue") << "Editor/Add_Stations" << true
-                                                          << "<td><p>Choose <b>Station A</b>.</p></td></tr>" << 1;
+    QTest::newRow("bold key without application catalogue")
+        << "Editor/Add_Stations" << false << "<td><p>Choose <b>StationA</b>.</p></td></tr>" << 1;
+    QTest::newRow("bold word with application catalogue")
+        << "Editor/Add_Stations" << true << "<td><p>Choose <b>Station A</b>.</p></td></tr>" << 1;
     QTest::newRow("bold in a bare cell") << "Cables/Edit_Cable" << true << "<td>Open <b>Cables</b>.</td></tr>" << 1;
     QTest::newRow("bold menu word") << "Reports/Delete_Reports" << true << "<td>Open <b>Reports</b>.</td></tr>" << 1;
     QTest::newRow("bold templates") << "Reports/Report_Templates" << true << "<td><p>Open <b>Templates</b>.</p>" << 1;
     // links: only the first "<a>" gets the target
-    QTest::newRow("two anchors, first linked") << "Editor/Editor_General" << false
-                                               << "<p>See <a href=\"maps_settings\">maps</a> and <a>more</a>.</p>" << 1;
+    QTest::newRow("two anchors, first linked")
+        << "Editor/Editor_General" << false << "<p>See <a href=\"maps_settings\">maps</a> and <a>more</a>.</p>" << 1;
     QTest::newRow("link in a list item") << "Cables/Edit_Cable" << false
                                          << "<li><a href=\"enter_cable_data\">data</a></li>" << 1;
-    QTest::newRow("same link in two rows") << "Cables/Enter_Cable_Data" << false
-                                           << "<p><p><a href=\"specify_cable_route\">route</a></p></td></tr>" << 2;
+    QTest::newRow("same link in two rows")
+        << "Cables/Enter_Cable_Data" << false << "<p><p><a href=\"specify_cable_route\">route</a></p></td></tr>" << 2;
     QTest::newRow("link as result") << "Measurements/Create_Report" << false
-                                    << "<p><b>Result</b>: The <a href=\"report_wizard\">wizard</a> opens.</p></td></tr>" << 1;
-    QTest::newRow("page markup of the data-source server link") << "DataSources/Types" << false
-                                                                << "<td><a href=\"database_server_detail\">server</a></td></tr>" << 1;
-    QTest::newRow("first steps, same target twice") << "FirstSteps/FirstSteps" << false
-                                                    << "<a href=\"data_source_types\">" << 2;
+                                    << "<p><b>Result</b>: The <a href=\"report_wizard\">wizard</a> opens.</p></td></tr>"
+                                    << 1;
+    QTest::newRow("page markup of the data-source server link")
+        << "DataSources/Types" << false << "<td><a href=\"database_server_detail\">server</a></td></tr>" << 1;
+    QTest::newRow("first steps, same target twice")
+        << "FirstSteps/FirstSteps" << false << "<a href=\"data_source_types\">" << 2;
 }
 
 void tst_HelpPages::substitutionsAndLinks()
@@ -205,7 +215,8 @@ void tst_HelpPages::substitutionsAndLinks()
     if (withApplication)
         app = std::make_unique<InstalledTranslator>(&application);
     const QString text = loader->load(page).helptext;
-    QVERIFY2(text.count(fragment) == count, qPrintable(QStringLiteral("%1 times in %2").arg(text.count(fragment)).arg(text)));
+    QVERIFY2(text.count(fragment) == count,
+             qPrintable(QStringLiteral("%1 times in %2").arg(text.count(fragment)).arg(text)));
 }
 
 void tst_HelpPages::applicationTexts_data()
@@ -214,20 +225,28 @@ void tst_HelpPages::applicationTexts_data()
     QTest::addColumn<bool>("withApplication");
     QTest::addColumn<QStringList>("fragments");
     QTest::newRow("terms, no catalogue") << "Cables/Enter_Cable_Data" << false
-                                         << QStringList{"<b>U0</b>", "<b>StartStation</b>", "<b>StopStation</b>", "<b>Number</b>"};
+                                         << QStringList{"<b>U0</b>", "<b>StartStation</b>", "<b>StopStation</b>",
+                                                        "<b>Number</b>"};
     QTest::newRow("terms, English") << "Cables/Enter_Cable_Data" << true
-                                    << QStringList{"<b>Uo</b>", "<b>Start station</b>", "<b>Stop station</b>", "<b>Number</b>",
-                                                   "<b>Owner</b>", "<b>Installed</b>", "<b>Termination</b>", "<b>Switchgear</b>"};
-    QTest::newRow("menu word, no catalogue") << "Measurements/Open_Measurements" << false << QStringList{"Open <b>Measures</b>."};
-    QTest::newRow("menu word, English") << "Measurements/Open_Measurements" << true << QStringList{"Open <b>Measurements</b>."};
-    QTest::newRow("phases, no catalogue") << "Cables/Define_Sections" << false << QStringList{"Phases under <b>NumberOfPhases</b>."};
+                                    << QStringList{"<b>Uo</b>",          "<b>Start station</b>", "<b>Stop station</b>",
+                                                   "<b>Number</b>",      "<b>Owner</b>",         "<b>Installed</b>",
+                                                   "<b>Termination</b>", "<b>Switchgear</b>"};
+    QTest::newRow("menu word, no catalogue")
+        << "Measurements/Open_Measurements" << false << QStringList{"Open <b>Measures</b>."};
+    QTest::newRow("menu word, English") << "Measurements/Open_Measurements" << true
+                                        << QStringList{"Open <b>Measurements</b>."};
+    QTest::newRow("phases, no catalogue")
+        << "Cables/Define_Sections" << false << QStringList{"Phases under <b>NumberOfPhases</b>."};
     QTest::newRow("phases, English") << "Cables/Define_Sections" << true
                                      << QStringList{"Phases under <b>Number of phases</b>.", "Tab <b>Segments</b>."};
-    QTest::newRow("waypoints, English") << "Cables/Specify_Route" << true << QStringList{"<td>Tab <b>Waypoints</b>.</td></tr>"};
-    QTest::newRow("settings terms, English") << "Settings/Access_Settings" << true
-                                             << QStringList{"<p><b>Graphical user interface</b></p>", "<p><b>Localisation</b></p>", "<p><b>Maps</b></p>"};
-    QTest::newRow("settings terms, no catalogue") << "Settings/Access_Settings" << false
-                                                  << QStringList{"<p><b>GUI</b></p>", "<p><b>Localisation</b></p>", "<p><b>Maps</b></p>"};
+    QTest::newRow("waypoints, English") << "Cables/Specify_Route" << true
+                                        << QStringList{"<td>Tab <b>Waypoints</b>.</td></tr>"};
+    QTest::newRow("settings terms, English")
+        << "Settings/Access_Settings" << true
+        << QStringList{"<p><b>Graphical user interface</b></p>", "<p><b>Localisation</b></p>", "<p><b>Maps</b></p>"};
+    QTest::newRow("settings terms, no catalogue")
+        << "Settings/Access_Settings" << false
+        << QStringList{"<p><b>GUI</b></p>", "<p><b>Localisation</b></p>", "<p><b>Maps</b></p>"};
 }
 
 void tst_HelpPages::applicationTexts()

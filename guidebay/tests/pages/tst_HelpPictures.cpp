@@ -65,7 +65,9 @@ void tst_HelpPictures::everySourceOfEveryPageResolves()
         const QString url = it.next().captured(1);
         QString path = url;
         path.replace(QRegularExpression(QStringLiteral("^qrc:/*")), QStringLiteral(":/"));
-        QVERIFY2(url.startsWith(QStringLiteral("qrc:/helpcontent/helppicture/")) || url.startsWith(QStringLiteral("qrc:///Icons/")), qPrintable(url));
+        QVERIFY2(url.startsWith(QStringLiteral("qrc:/helpcontent/helppicture/"))
+                     || url.startsWith(QStringLiteral("qrc:///Icons/")),
+                 qPrintable(url));
         QVERIFY2(QFile::exists(path), qPrintable(url));
         QVERIFY2(!QImage(path).isNull(), qPrintable(url));
         ++pictures;
@@ -105,7 +107,8 @@ void tst_HelpPictures::sizeAndContent_data()
         header 770 532
         folder 32 24   download 32 24   general_settings 500 300   select_map 400 150   maps_found 450 220
     )";
-    const QStringList words = QString::fromLatin1(table).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words =
+        QString::fromLatin1(table).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     QCOMPARE(words.size() % 3, 0);
     QCOMPARE(words.size() / 3, 108);
     for (int i = 0; i < words.size(); i += 3)
@@ -138,8 +141,10 @@ void tst_HelpPictures::sizeAndContent()
 void tst_HelpPictures::markers()
 {
     // The lower list arrow is the upper one moved down by 11 pixels.
-    const QImage upper = QImage(QStringLiteral(":/helpcontent/helppicture/List_Arrow.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage lower = QImage(QStringLiteral(":/helpcontent/helppicture/List_Arrow_2.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage upper =
+        QImage(QStringLiteral(":/helpcontent/helppicture/List_Arrow.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage lower =
+        QImage(QStringLiteral(":/helpcontent/helppicture/List_Arrow_2.png")).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 15; ++x)
             QCOMPARE(lower.pixel(x, y + 11), upper.pixel(x, y));
@@ -180,7 +185,8 @@ void tst_HelpPictures::generatorIsDeterministic()
         if (file.endsWith(QLatin1String(".png"))) {
             QFile compiled(QStringLiteral(":/helpcontent/helppicture/") + file);
             QVERIFY(compiled.open(QIODevice::ReadOnly));
-            QVERIFY2(compiled.readAll() == bytes, qPrintable(file + QStringLiteral(" differs from the compiled picture")));
+            QVERIFY2(compiled.readAll() == bytes,
+                     qPrintable(file + QStringLiteral(" differs from the compiled picture")));
         }
     }
 }

@@ -198,7 +198,8 @@ void tst_HelpViewerPages::linkOpensEntry()
     settle(300); // let the unfolding end before the click
     QQuickItem *file = shownPage(source);
     QVERIFY2(file, qPrintable(source + QStringLiteral(" is not shown")));
-    QVERIFY2(hrefs(file->property("helptext").toString()).contains(id), qPrintable(id + QStringLiteral(" is no link of the page")));
+    QVERIFY2(hrefs(file->property("helptext").toString()).contains(id),
+             qPrintable(id + QStringLiteral(" is no link of the page")));
 
     // Follow the link as a click does: the page's signal with the link's target.
     QVERIFY(QMetaObject::invokeMethod(file, "gotoUNIQUEid", Q_ARG(QString, id)));
@@ -207,11 +208,22 @@ void tst_HelpViewerPages::linkOpensEntry()
     int head = -1, opt = -1, sub = -1, level = -1;
     int h = -1, o = -1, s = -1;
     for (const TreeEntry &entry : qAsConst(tree)) {
-        if (entry.level == 0) { ++h; o = -1; s = -1; }
-        if (entry.level == 1) { ++o; s = -1; }
-        if (entry.level == 2) ++s;
+        if (entry.level == 0) {
+            ++h;
+            o = -1;
+            s = -1;
+        }
+        if (entry.level == 1) {
+            ++o;
+            s = -1;
+        }
+        if (entry.level == 2)
+            ++s;
         if (entry.id == id && (level == -1 || (entry.level == 2 && level != 2))) {
-            head = h; opt = entry.level >= 1 ? o : -1; sub = entry.level == 2 ? s : -1; level = entry.level;
+            head = h;
+            opt = entry.level >= 1 ? o : -1;
+            sub = entry.level == 2 ? s : -1;
+            level = entry.level;
             if (level == 2)
                 break;
         }
@@ -230,11 +242,16 @@ void tst_HelpViewerPages::screenshots_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("page");
-    QTest::newRow("FirstSteps") << "user_interface_detail" << "FirstSteps/FirstSteps";
-    QTest::newRow("Define_Sections") << "define_sections" << "Cables/Define_Sections";
-    QTest::newRow("General_Navigation") << "general_navigation_details" << "Editor/General_Navigation";
-    QTest::newRow("Import_export") << "import_export_general" << "DataSources/Import_export";
-    QTest::newRow("Map_Settings") << "maps_settings_details" << "Settings/Map_Settings";
+    QTest::newRow("FirstSteps") << "user_interface_detail"
+                                << "FirstSteps/FirstSteps";
+    QTest::newRow("Define_Sections") << "define_sections"
+                                     << "Cables/Define_Sections";
+    QTest::newRow("General_Navigation") << "general_navigation_details"
+                                        << "Editor/General_Navigation";
+    QTest::newRow("Import_export") << "import_export_general"
+                                   << "DataSources/Import_export";
+    QTest::newRow("Map_Settings") << "maps_settings_details"
+                                  << "Settings/Map_Settings";
 }
 
 void tst_HelpViewerPages::screenshots()
@@ -249,7 +266,8 @@ void tst_HelpViewerPages::screenshots()
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    QVERIFY(shot.save(QStringLiteral(SCREENSHOT_DIR "/help_") + QString(page).section(QLatin1Char('/'), 1) + QStringLiteral(".png")));
+    QVERIFY(shot.save(QStringLiteral(SCREENSHOT_DIR "/help_") + QString(page).section(QLatin1Char('/'), 1)
+                      + QStringLiteral(".png")));
     QQuickItem *file = shownPage(QStringLiteral("qrc:/") + page + QStringLiteral(".qml"));
     QVERIFY2(file, qPrintable(page));
     // The page area shows English text, not keys.

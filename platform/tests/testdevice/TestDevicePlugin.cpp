@@ -37,23 +37,71 @@ TestDevicePlugin::TestDevicePlugin()
 
 TestDevicePlugin::~TestDevicePlugin() = default;
 
-int TestDevicePlugin::initCount() const { return d->initCount; }
-const QUuid &TestDevicePlugin::Id() { return d->id; }
-const QString &TestDevicePlugin::Name() { return d->name; }
-const QString &TestDevicePlugin::Category() { return d->category; }
-const QString &TestDevicePlugin::Icon() { return d->icon; }
-std::vector<std::shared_ptr<QZV::Data::Interfaces::IMeasure>> TestDevicePlugin::Measures() { return {}; }
-const QZV::Renderer::Interfaces::IRenderer &TestDevicePlugin::DiagramRenderer() { return d->renderer; }
-bool TestDevicePlugin::CanParse(const QUrl &) const { return false; }
-bool TestDevicePlugin::Parse(const QUrl &) { return false; }
-const QString &TestDevicePlugin::ReportDefinition() { return d->reportDefinition; }
-const QMap<QString, QVariant> &TestDevicePlugin::ReportData() { return d->reportData; }
-void TestDevicePlugin::Clear() {}
-const QUrl &TestDevicePlugin::QmlWorkflow() { return d->workflowUrl; }
-const QZV::Workflow::Interfaces::IWorkflow &TestDevicePlugin::Workflow() { return d->workflow; }
-const QUrl &TestDevicePlugin::SettingsPage() { return d->settingsPage; }
-const QUrl &TestDevicePlugin::StartPage() { return d->startPage; }
-const QUrl &TestDevicePlugin::AboutPage() { return d->aboutPage; }
+int TestDevicePlugin::initCount() const
+{
+    return d->initCount;
+}
+const QUuid &TestDevicePlugin::Id()
+{
+    return d->id;
+}
+const QString &TestDevicePlugin::Name()
+{
+    return d->name;
+}
+const QString &TestDevicePlugin::Category()
+{
+    return d->category;
+}
+const QString &TestDevicePlugin::Icon()
+{
+    return d->icon;
+}
+std::vector<std::shared_ptr<QZV::Data::Interfaces::IMeasure>> TestDevicePlugin::Measures()
+{
+    return {};
+}
+const QZV::Renderer::Interfaces::IRenderer &TestDevicePlugin::DiagramRenderer()
+{
+    return d->renderer;
+}
+bool TestDevicePlugin::CanParse(const QUrl &) const
+{
+    return false;
+}
+bool TestDevicePlugin::Parse(const QUrl &)
+{
+    return false;
+}
+const QString &TestDevicePlugin::ReportDefinition()
+{
+    return d->reportDefinition;
+}
+const QMap<QString, QVariant> &TestDevicePlugin::ReportData()
+{
+    return d->reportData;
+}
+void TestDevicePlugin::Clear() { }
+const QUrl &TestDevicePlugin::QmlWorkflow()
+{
+    return d->workflowUrl;
+}
+const QZV::Workflow::Interfaces::IWorkflow &TestDevicePlugin::Workflow()
+{
+    return d->workflow;
+}
+const QUrl &TestDevicePlugin::SettingsPage()
+{
+    return d->settingsPage;
+}
+const QUrl &TestDevicePlugin::StartPage()
+{
+    return d->startPage;
+}
+const QUrl &TestDevicePlugin::AboutPage()
+{
+    return d->aboutPage;
+}
 
 // Answers false like real plug-ins may: the platform keeps the plug-in anyway.
 bool TestDevicePlugin::Init(QQmlEngine &)

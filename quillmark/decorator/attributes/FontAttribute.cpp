@@ -42,17 +42,32 @@ FontAttribute::FontAttribute(FontAttribute &&other) noexcept
 
 FontAttribute::~FontAttribute() = default;
 
-QFont FontAttribute::font() const { return d->font; }
-QString FontAttribute::fontName() const { return d->font.family(); }
-int FontAttribute::fontSize() const { return d->font.pointSize(); }
+QFont FontAttribute::font() const
+{
+    return d->font;
+}
+QString FontAttribute::fontName() const
+{
+    return d->font.family();
+}
+int FontAttribute::fontSize() const
+{
+    return d->font.pointSize();
+}
 
 QString FontAttribute::fontWeight() const
 {
     return d->font.weight() == QFont::Bold ? QStringLiteral("bold") : QString();
 }
 
-bool FontAttribute::fontUnderline() const { return d->font.underline(); }
-bool FontAttribute::fontItalic() const { return d->font.style() != QFont::StyleNormal; }
+bool FontAttribute::fontUnderline() const
+{
+    return d->font.underline();
+}
+bool FontAttribute::fontItalic() const
+{
+    return d->font.style() != QFont::StyleNormal;
+}
 
 void FontAttribute::setFontName(const QString &name)
 {

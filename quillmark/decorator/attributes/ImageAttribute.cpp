@@ -45,18 +45,34 @@ ImageAttribute::ImageAttribute(ImageAttribute &&other) noexcept
 
 ImageAttribute::~ImageAttribute() = default;
 
-bool ImageAttribute::scaling() const { return d->scaling; }
-int ImageAttribute::format() const { return d->format; }
-Qt::AspectRatioMode ImageAttribute::aspect() const { return Qt::AspectRatioMode(d->aspect); }
-Qt::TransformationMode ImageAttribute::transform() const { return Qt::TransformationMode(d->transform); }
+bool ImageAttribute::scaling() const
+{
+    return d->scaling;
+}
+int ImageAttribute::format() const
+{
+    return d->format;
+}
+Qt::AspectRatioMode ImageAttribute::aspect() const
+{
+    return Qt::AspectRatioMode(d->aspect);
+}
+Qt::TransformationMode ImageAttribute::transform() const
+{
+    return Qt::TransformationMode(d->transform);
+}
 
 QString ImageAttribute::aspectRatio() const
 {
     switch (d->aspect) {
-    case Qt::IgnoreAspectRatio: return QStringLiteral("ignore");
-    case Qt::KeepAspectRatio: return QStringLiteral("keep");
-    case Qt::KeepAspectRatioByExpanding: return QStringLiteral("expand");
-    default: return QString();
+    case Qt::IgnoreAspectRatio:
+        return QStringLiteral("ignore");
+    case Qt::KeepAspectRatio:
+        return QStringLiteral("keep");
+    case Qt::KeepAspectRatioByExpanding:
+        return QStringLiteral("expand");
+    default:
+        return QString();
     }
 }
 

@@ -13,13 +13,20 @@ namespace {
 QString styleName(Qt::PenStyle style)
 {
     switch (style) {
-    case Qt::NoPen: return QStringLiteral("nopen");
-    case Qt::SolidLine: return QStringLiteral("solid");
-    case Qt::DashLine: return QStringLiteral("dash");
-    case Qt::DotLine: return QStringLiteral("dot");
-    case Qt::DashDotLine: return QStringLiteral("dashdot");
-    case Qt::DashDotDotLine: return QStringLiteral("dashdotdot");
-    default: return QString();
+    case Qt::NoPen:
+        return QStringLiteral("nopen");
+    case Qt::SolidLine:
+        return QStringLiteral("solid");
+    case Qt::DashLine:
+        return QStringLiteral("dash");
+    case Qt::DotLine:
+        return QStringLiteral("dot");
+    case Qt::DashDotLine:
+        return QStringLiteral("dashdot");
+    case Qt::DashDotDotLine:
+        return QStringLiteral("dashdotdot");
+    default:
+        return QString();
     }
 }
 
@@ -59,17 +66,29 @@ LineAttribute::LineAttribute(LineAttribute &&other) noexcept
 
 LineAttribute::~LineAttribute() = default;
 
-QPen LineAttribute::pen() const { return d->pen; }
-QString LineAttribute::lineStyle() const { return styleName(d->pen.style()); }
-double LineAttribute::lineWidth() const { return d->pen.widthF(); }
-QColor LineAttribute::lineColor() const { return d->pen.color(); }
+QPen LineAttribute::pen() const
+{
+    return d->pen;
+}
+QString LineAttribute::lineStyle() const
+{
+    return styleName(d->pen.style());
+}
+double LineAttribute::lineWidth() const
+{
+    return d->pen.widthF();
+}
+QColor LineAttribute::lineColor() const
+{
+    return d->pen.color();
+}
 
 void LineAttribute::setLineStyle(const QString &style)
 {
     if (style == lineStyle())
         return;
-    static const Qt::PenStyle order[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotDotLine,
-                                         Qt::DashDotLine, Qt::NoPen};
+    static const Qt::PenStyle order[] = {Qt::SolidLine,      Qt::DashLine,    Qt::DotLine,
+                                         Qt::DashDotDotLine, Qt::DashDotLine, Qt::NoPen};
     for (const Qt::PenStyle candidate : order) {
         if (style == styleName(candidate)) {
             d->pen.setStyle(candidate);

@@ -46,17 +46,50 @@ PositionAttribute::PositionAttribute(PositionAttribute &&other) noexcept
 
 PositionAttribute::~PositionAttribute() = default;
 
-QRectF PositionAttribute::rect() const { return d->rect; }
-QLineF PositionAttribute::line() const { return d->line; }
-double PositionAttribute::posX() const { return d->rect.x(); }
-double PositionAttribute::posY() const { return d->rect.y(); }
-double PositionAttribute::width() const { return d->rect.width(); }
-double PositionAttribute::height() const { return d->rect.height(); }
-double PositionAttribute::fromX() const { return d->line.x1(); }
-double PositionAttribute::fromY() const { return d->line.y1(); }
-double PositionAttribute::toX() const { return d->line.x2(); }
-double PositionAttribute::toY() const { return d->line.y2(); }
-bool PositionAttribute::isLine() const { return d->isLine; }
+QRectF PositionAttribute::rect() const
+{
+    return d->rect;
+}
+QLineF PositionAttribute::line() const
+{
+    return d->line;
+}
+double PositionAttribute::posX() const
+{
+    return d->rect.x();
+}
+double PositionAttribute::posY() const
+{
+    return d->rect.y();
+}
+double PositionAttribute::width() const
+{
+    return d->rect.width();
+}
+double PositionAttribute::height() const
+{
+    return d->rect.height();
+}
+double PositionAttribute::fromX() const
+{
+    return d->line.x1();
+}
+double PositionAttribute::fromY() const
+{
+    return d->line.y1();
+}
+double PositionAttribute::toX() const
+{
+    return d->line.x2();
+}
+double PositionAttribute::toY() const
+{
+    return d->line.y2();
+}
+bool PositionAttribute::isLine() const
+{
+    return d->isLine;
+}
 
 void PositionAttribute::setPosX(double value)
 {
@@ -149,8 +182,7 @@ std::shared_ptr<Item> PositionAttribute::core() const
     return storedCore();
 }
 
-bool PositionAttribute::intersectionPoint(const QPointF &point, const QLineF &line, double margin,
-                                          QPointF *crossing)
+bool PositionAttribute::intersectionPoint(const QPointF &point, const QLineF &line, double margin, QPointF *crossing)
 {
     QLineF probe = line.normalVector();
     probe.translate(point - line.p1());

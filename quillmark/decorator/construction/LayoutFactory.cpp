@@ -70,7 +70,7 @@ std::shared_ptr<T> copyOf(const T *attribute)
 template<typename Control, typename... Attribute>
 std::shared_ptr<ControlItem> documentCopy(Entities::Interfaces::IControlItem *item,
                                           const std::function<void(PositionAttribute &)> &placeInBand,
-                                          Attribute *(Control::*... others)() const)
+                                          Attribute *(Control::*...others)() const)
 {
     auto *control = dynamic_cast<Control *>(item);
     if (!control)
@@ -121,7 +121,6 @@ struct LayoutFactory::Private
             return nullptr;
         }
     }
-
 };
 
 LayoutFactory::LayoutFactory(QObject *parent)
@@ -199,9 +198,8 @@ bool LayoutFactory::removeDetail(const QString &dataSource)
     }
 
     auto sources = layout->datasources();
-    auto source = std::find_if(sources.begin(), sources.end(), [&dataSource](const auto &node) {
-        return node && node->idN() == dataSource;
-    });
+    auto source = std::find_if(sources.begin(), sources.end(),
+                               [&dataSource](const auto &node) { return node && node->idN() == dataSource; });
     if (source == sources.end())
         return false;
     sources.erase(source);
@@ -293,8 +291,8 @@ LayoutFactory::ItemPtr LayoutFactory::findItemByPosition(const QPointF &position
     const double margin = lineManager ? lineManager->clickMargin() : 2.0;
     for (const auto &item : childsByAreaState(dataSource)) {
         auto control = std::dynamic_pointer_cast<ControlItem>(item);
-        auto attribute = control ? std::dynamic_pointer_cast<PositionAttribute>(control->handBack(AttributeType::POS))
-                                 : nullptr;
+        auto attribute =
+            control ? std::dynamic_pointer_cast<PositionAttribute>(control->handBack(AttributeType::POS)) : nullptr;
         if (!attribute)
             continue;
         if (attribute->isLine()) {

@@ -140,97 +140,97 @@ QString LayoutWriter::outputFileToString()
 void LayoutWriter::writeOptions(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
-             if (layout && layout->optionen())
-                 layout->optionen()->write(writer);
-         }),
-         toStdout);
+                if (layout && layout->optionen())
+                    layout->optionen()->write(writer);
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeHeader(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
-             if (layout && layout->pageheader())
-                 layout->pageheader()->writeAs(writer, QStringLiteral("header"));
-         }),
-         toStdout);
+                if (layout && layout->pageheader())
+                    layout->pageheader()->writeAs(writer, QStringLiteral("header"));
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeFooter(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
-             if (layout && layout->pagefooter())
-                 layout->pagefooter()->writeAs(writer, QStringLiteral("footer"));
-         }),
-         toStdout);
+                if (layout && layout->pagefooter())
+                    layout->pagefooter()->writeAs(writer, QStringLiteral("footer"));
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeDataSources(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
-             if (!layout)
-                 return;
-             for (const auto &source : layout->datasources()) {
-                 if (source)
-                     source->write(writer);
-             }
-         }),
-         toStdout);
+                if (!layout)
+                    return;
+                for (const auto &source : layout->datasources()) {
+                    if (source)
+                        source->write(writer);
+                }
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeDataSource(const LayoutPtr &layout, const QString &id, bool toStdout)
 {
     sendOut(render([&layout, &id](QXmlStreamWriter &writer) {
-             if (!layout)
-                 return;
-             std::shared_ptr<Entities::DataSourceNode> found;
-             for (const auto &source : layout->datasources()) {
-                 if (source && source->idN() == id)
-                     found = source;
-             }
-             if (found)
-                 found->write(writer);
-         }),
-         toStdout);
+                if (!layout)
+                    return;
+                std::shared_ptr<Entities::DataSourceNode> found;
+                for (const auto &source : layout->datasources()) {
+                    if (source && source->idN() == id)
+                        found = source;
+                }
+                if (found)
+                    found->write(writer);
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeDetails(const LayoutPtr &layout, bool toStdout)
 {
     sendOut(render([&layout](QXmlStreamWriter &writer) {
-             if (!layout)
-                 return;
-             for (const auto &detail : layout->details()) {
-                 if (detail)
-                     detail->write(writer);
-             }
-         }),
-         toStdout);
+                if (!layout)
+                    return;
+                for (const auto &detail : layout->details()) {
+                    if (detail)
+                        detail->write(writer);
+                }
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeDetail(const LayoutPtr &layout, const QString &id, bool toStdout)
 {
     sendOut(render([&layout, &id](QXmlStreamWriter &writer) {
-             if (!layout)
-                 return;
-             DetailPtr found;
-             for (const auto &detail : layout->details()) {
-                 if (detail && detail->dataSource() == id)
-                     found = detail;
-             }
-             if (found)
-                 found->write(writer);
-         }),
-         toStdout);
+                if (!layout)
+                    return;
+                DetailPtr found;
+                for (const auto &detail : layout->details()) {
+                    if (detail && detail->dataSource() == id)
+                        found = detail;
+                }
+                if (found)
+                    found->write(writer);
+            }),
+            toStdout);
 }
 
 void LayoutWriter::writeItemsFromDetail(const std::vector<DetailPtr> &details, bool toStdout)
 {
     sendOut(render([&details](QXmlStreamWriter &writer) {
-             for (const auto &detail : details) {
-                 if (detail)
-                     detail->writeChilds(writer);
-             }
-         }),
-         toStdout);
+                for (const auto &detail : details) {
+                    if (detail)
+                        detail->writeChilds(writer);
+                }
+            }),
+            toStdout);
 }
 
 } // namespace Report::Decorator::Construction

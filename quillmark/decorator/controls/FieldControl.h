@@ -14,9 +14,12 @@ namespace Report::Decorator::Controls {
 class FieldControl : public Entities::ControlItem, public Interfaces::IFieldControl
 {
     Q_OBJECT
-    Q_PROPERTY(Report::Decorator::Entities::FontAttribute *fontAttribute READ fontAttribute WRITE setFontAttribute NOTIFY fontAttributeChanged)
-    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE setPositionAttribute NOTIFY positionAttributeChanged)
-    Q_PROPERTY(Report::Decorator::Entities::AlignmentAttribute *alignmentAttribute READ alignmentAttribute WRITE setAlignmentAttribute NOTIFY alignmentAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::FontAttribute *fontAttribute READ fontAttribute WRITE setFontAttribute
+                   NOTIFY fontAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE
+                   setPositionAttribute NOTIFY positionAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::AlignmentAttribute *alignmentAttribute READ alignmentAttribute WRITE
+                   setAlignmentAttribute NOTIFY alignmentAttributeChanged)
 
 public:
     explicit FieldControl(QQuickItem *parent = nullptr);

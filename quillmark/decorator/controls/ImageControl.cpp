@@ -35,8 +35,7 @@ QImage decodedPicture(const QString &base64)
         return *cached;
     const QImage picture = QImage::fromData(QByteArray::fromBase64(base64.toLatin1()));
     if (!picture.isNull())
-        pictures.insert(base64, new QImage(picture),
-                        int(std::clamp<qsizetype>(picture.sizeInBytes(), 1, INT_MAX)));
+        pictures.insert(base64, new QImage(picture), int(std::clamp<qsizetype>(picture.sizeInBytes(), 1, INT_MAX)));
     return picture;
 }
 

@@ -14,9 +14,12 @@ namespace Report::Decorator::Controls {
 class ImageControl : public Entities::ControlItem, public Interfaces::IImageControl
 {
     Q_OBJECT
-    Q_PROPERTY(Report::Decorator::Entities::ImageAttribute *imageAttribute READ imageAttribute WRITE setImageAttribute NOTIFY imageAttributeChanged)
-    Q_PROPERTY(Report::Decorator::Entities::AlignmentAttribute *alignmentAttribute READ alignmentAttribute WRITE setAlignmentAttribute NOTIFY alignmentAttributeChanged)
-    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE setPositionAttribute NOTIFY positionAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::ImageAttribute *imageAttribute READ imageAttribute WRITE setImageAttribute
+                   NOTIFY imageAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::AlignmentAttribute *alignmentAttribute READ alignmentAttribute WRITE
+                   setAlignmentAttribute NOTIFY alignmentAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE
+                   setPositionAttribute NOTIFY positionAttributeChanged)
 
 public:
     explicit ImageControl(QQuickItem *parent = nullptr);

@@ -82,8 +82,8 @@ void LineControl::paint(QPainter *painter)
 {
     const QLineF line = calculateLine();
     const double k = manager()->dotsPerMilimeter();
-    auto attribute = std::dynamic_pointer_cast<Entities::LineAttribute>(
-        handBack(Entities::Enumerations::AttributeType::LINEEXT));
+    auto attribute =
+        std::dynamic_pointer_cast<Entities::LineAttribute>(handBack(Entities::Enumerations::AttributeType::LINEEXT));
     // A chain without a line attribute has no pen to draw with: nothing is drawn.
     if (!attribute)
         return;
@@ -93,7 +93,5 @@ void LineControl::paint(QPainter *painter)
     painter->drawLine(line);
 }
 
-void LineControl::mousePressEvent(QMouseEvent *)
-{
-}
+void LineControl::mousePressEvent(QMouseEvent *) { }
 } // namespace Report::Decorator::Controls

@@ -13,8 +13,10 @@ namespace Report::Decorator::Controls {
 class LineControl : public Entities::ControlItem, public Interfaces::ILineControl
 {
     Q_OBJECT
-    Q_PROPERTY(Report::Decorator::Entities::LineAttribute *lineAttribute READ lineAttribute WRITE setLineAttribute NOTIFY lineAttributeChanged)
-    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE setPositionAttribute NOTIFY positionAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::LineAttribute *lineAttribute READ lineAttribute WRITE setLineAttribute
+                   NOTIFY lineAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE
+                   setPositionAttribute NOTIFY positionAttributeChanged)
 
 public:
     explicit LineControl(QQuickItem *parent = nullptr);

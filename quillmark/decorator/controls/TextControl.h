@@ -13,8 +13,10 @@ namespace Report::Decorator::Controls {
 class TextControl : public Entities::ControlItem, public Interfaces::ITextControl
 {
     Q_OBJECT
-    Q_PROPERTY(Report::Decorator::Entities::FontAttribute *fontAttribute READ fontAttribute WRITE setFontAttribute NOTIFY fontAttributeChanged)
-    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE setPositionAttribute NOTIFY positionAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::FontAttribute *fontAttribute READ fontAttribute WRITE setFontAttribute
+                   NOTIFY fontAttributeChanged)
+    Q_PROPERTY(Report::Decorator::Entities::PositionAttribute *positionAttribute READ positionAttribute WRITE
+                   setPositionAttribute NOTIFY positionAttributeChanged)
 
 public:
     explicit TextControl(QQuickItem *parent = nullptr);

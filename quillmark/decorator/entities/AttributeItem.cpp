@@ -87,9 +87,7 @@ std::shared_ptr<Interfaces::IItem> AttributeItem::handBack(AttributeTyp type)
     return nullptr;
 }
 
-void AttributeItem::paint(QPainter *)
-{
-}
+void AttributeItem::paint(QPainter *) { }
 
 void AttributeItem::componentComplete()
 {

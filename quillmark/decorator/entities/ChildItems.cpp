@@ -67,8 +67,7 @@ void ChildItems::writeChilds(QXmlStreamWriter &writer)
     }
 }
 
-void ChildItems::readChilds(QXmlStreamReader &reader, bool forCustom, bool isHeader, bool isFooter,
-                            QQuickItem *parent)
+void ChildItems::readChilds(QXmlStreamReader &reader, bool forCustom, bool isHeader, bool isFooter, QQuickItem *parent)
 {
     Q_UNUSED(parent)
     const QString bandName = reader.name().toString();

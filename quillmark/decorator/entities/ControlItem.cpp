@@ -323,9 +323,7 @@ void ControlItem::readMySelf(QXmlStreamReader &reader, bool forCustom)
         setValue(text);
 }
 
-void ControlItem::paint(QPainter *)
-{
-}
+void ControlItem::paint(QPainter *) { }
 
 void ControlItem::componentComplete()
 {

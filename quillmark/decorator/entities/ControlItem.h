@@ -20,8 +20,7 @@ class ControlItem : public Item, public ChildItems, public Interfaces::IControlI
     Q_PROPERTY(QString key READ key WRITE setKey NOTIFY keyChanged)
     Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
     Q_PROPERTY(bool isFormularField READ isFormularField WRITE setIsFormularField NOTIFY isFormularFieldChanged)
-    Q_PROPERTY(QString placeholderValue READ placeholderValue WRITE setPlaceholderValue NOTIFY
-                   placeholderValueChanged)
+    Q_PROPERTY(QString placeholderValue READ placeholderValue WRITE setPlaceholderValue NOTIFY placeholderValueChanged)
     Q_PROPERTY(bool isHeader READ isHeader WRITE setIsHeader NOTIFY isHeaderChanged)
     Q_PROPERTY(bool isFooter READ isFooter WRITE setIsFooter NOTIFY isFooterChanged)
     Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)

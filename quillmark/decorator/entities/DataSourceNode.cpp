@@ -39,19 +39,55 @@ DataSourceNode::DataSourceNode(DataSourceNode &&other) noexcept
 
 DataSourceNode::~DataSourceNode() = default;
 
-DataSourceNode::DataSourceTyp DataSourceNode::dsType() const { return d->dsType; }
-QString DataSourceNode::openRole() const { return d->openRole; }
-DataSourceNode::SourceTyp DataSourceNode::source() const { return d->source; }
-QString DataSourceNode::columnDelimeter() const { return d->columnDelimeter; }
-QString DataSourceNode::encoding() const { return d->encoding; }
-QString DataSourceNode::value() const { return d->value; }
+DataSourceNode::DataSourceTyp DataSourceNode::dsType() const
+{
+    return d->dsType;
+}
+QString DataSourceNode::openRole() const
+{
+    return d->openRole;
+}
+DataSourceNode::SourceTyp DataSourceNode::source() const
+{
+    return d->source;
+}
+QString DataSourceNode::columnDelimeter() const
+{
+    return d->columnDelimeter;
+}
+QString DataSourceNode::encoding() const
+{
+    return d->encoding;
+}
+QString DataSourceNode::value() const
+{
+    return d->value;
+}
 
-void DataSourceNode::setDsType(DataSourceTyp dsType) { d->dsType = dsType; }
-void DataSourceNode::setOpenRole(const QString &openRole) { d->openRole = openRole; }
-void DataSourceNode::setSource(SourceTyp source) { d->source = source; }
-void DataSourceNode::setColumnDelimeter(const QString &columnDelimeter) { d->columnDelimeter = columnDelimeter; }
-void DataSourceNode::setEncoding(const QString &encoding) { d->encoding = encoding; }
-void DataSourceNode::setValue(const QString &value) { d->value = value; }
+void DataSourceNode::setDsType(DataSourceTyp dsType)
+{
+    d->dsType = dsType;
+}
+void DataSourceNode::setOpenRole(const QString &openRole)
+{
+    d->openRole = openRole;
+}
+void DataSourceNode::setSource(SourceTyp source)
+{
+    d->source = source;
+}
+void DataSourceNode::setColumnDelimeter(const QString &columnDelimeter)
+{
+    d->columnDelimeter = columnDelimeter;
+}
+void DataSourceNode::setEncoding(const QString &encoding)
+{
+    d->encoding = encoding;
+}
+void DataSourceNode::setValue(const QString &value)
+{
+    d->value = value;
+}
 
 void DataSourceNode::write(QXmlStreamWriter &writer)
 {
@@ -98,9 +134,7 @@ void DataSourceNode::readMySelf(QXmlStreamReader &reader, bool forCustom)
         setValue(reader.readElementText());
 }
 
-void DataSourceNode::paint(QPainter *)
-{
-}
+void DataSourceNode::paint(QPainter *) { }
 
 void DataSourceNode::componentComplete()
 {

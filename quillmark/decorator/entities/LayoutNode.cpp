@@ -53,24 +53,75 @@ LayoutNode::LayoutNode(LayoutNode &&other) noexcept
 
 LayoutNode::~LayoutNode() = default;
 
-QString LayoutNode::version() const { return d->version; }
-QString LayoutNode::name() const { return d->name; }
-LayoutNode::ReportTyp LayoutNode::reportType() const { return d->reportType; }
-std::shared_ptr<OptionNode> LayoutNode::optionen() const { return d->options; }
-LayoutNode::DataSources LayoutNode::datasources() const { return d->datasources; }
-std::shared_ptr<PageHeaderFooterNode> LayoutNode::pageheader() const { return d->pageheader; }
-std::shared_ptr<PageHeaderFooterNode> LayoutNode::pagefooter() const { return d->pagefooter; }
-LayoutNode::Details LayoutNode::details() const { return d->details; }
+QString LayoutNode::version() const
+{
+    return d->version;
+}
+QString LayoutNode::name() const
+{
+    return d->name;
+}
+LayoutNode::ReportTyp LayoutNode::reportType() const
+{
+    return d->reportType;
+}
+std::shared_ptr<OptionNode> LayoutNode::optionen() const
+{
+    return d->options;
+}
+LayoutNode::DataSources LayoutNode::datasources() const
+{
+    return d->datasources;
+}
+std::shared_ptr<PageHeaderFooterNode> LayoutNode::pageheader() const
+{
+    return d->pageheader;
+}
+std::shared_ptr<PageHeaderFooterNode> LayoutNode::pagefooter() const
+{
+    return d->pagefooter;
+}
+LayoutNode::Details LayoutNode::details() const
+{
+    return d->details;
+}
 
-void LayoutNode::setVersion(const QString &version) { d->version = version; }
-void LayoutNode::setName(const QString &name) { d->name = name; }
-void LayoutNode::setReportType(ReportTyp reportType) { d->reportType = reportType; }
-void LayoutNode::setOptions(std::shared_ptr<OptionNode> options) { d->options = std::move(options); }
-void LayoutNode::setDataSources(DataSources dataSources) { d->datasources = std::move(dataSources); }
-void LayoutNode::setPageheader(std::shared_ptr<PageHeaderFooterNode> header) { d->pageheader = std::move(header); }
-void LayoutNode::setPagefooter(std::shared_ptr<PageHeaderFooterNode> footer) { d->pagefooter = std::move(footer); }
-void LayoutNode::setDetails(Details details) { d->details = std::move(details); }
-void LayoutNode::addDetail(std::shared_ptr<DetailNode> detail) { d->details.push_back(std::move(detail)); }
+void LayoutNode::setVersion(const QString &version)
+{
+    d->version = version;
+}
+void LayoutNode::setName(const QString &name)
+{
+    d->name = name;
+}
+void LayoutNode::setReportType(ReportTyp reportType)
+{
+    d->reportType = reportType;
+}
+void LayoutNode::setOptions(std::shared_ptr<OptionNode> options)
+{
+    d->options = std::move(options);
+}
+void LayoutNode::setDataSources(DataSources dataSources)
+{
+    d->datasources = std::move(dataSources);
+}
+void LayoutNode::setPageheader(std::shared_ptr<PageHeaderFooterNode> header)
+{
+    d->pageheader = std::move(header);
+}
+void LayoutNode::setPagefooter(std::shared_ptr<PageHeaderFooterNode> footer)
+{
+    d->pagefooter = std::move(footer);
+}
+void LayoutNode::setDetails(Details details)
+{
+    d->details = std::move(details);
+}
+void LayoutNode::addDetail(std::shared_ptr<DetailNode> detail)
+{
+    d->details.push_back(std::move(detail));
+}
 
 void LayoutNode::paint(QPainter *painter)
 {

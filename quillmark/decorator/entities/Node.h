@@ -4,8 +4,8 @@
 #include "decorator/entities/interfaces/IUnique.h"
 
 #include <QQuickPaintedItem>
-#include <QXmlStreamAttributes>
 #include <QUuid>
+#include <QXmlStreamAttributes>
 
 #include <memory>
 

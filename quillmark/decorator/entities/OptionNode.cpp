@@ -56,29 +56,98 @@ OptionNode::OptionNode(OptionNode &&other) noexcept
 
 OptionNode::~OptionNode() = default;
 
-QString OptionNode::encoding() const { return d->encoding; }
-QString OptionNode::language() const { return d->language; }
-QString OptionNode::langRole() const { return d->langRole; }
-QString OptionNode::orientation() const { return d->orientation; }
-OptionNode::PageTyp OptionNode::pageSize() const { return d->pageSize; }
-double OptionNode::pageWidth() const { return d->pageDimension.width(); }
-double OptionNode::pageHeight() const { return d->pageDimension.height(); }
-double OptionNode::topMargin() const { return d->top; }
-double OptionNode::bottomMargin() const { return d->bottom; }
-double OptionNode::leftMargin() const { return d->left; }
-double OptionNode::rightMargin() const { return d->right; }
-QColor OptionNode::backColor() const { return d->backColor; }
-int OptionNode::columns() const { return d->columns; }
-int OptionNode::columnSpace() const { return d->columnSpace; }
-int OptionNode::zoneSpacing() const { return d->zoneSpacing; }
-bool OptionNode::zoneBreak() const { return d->zoneBreak; }
-QFont OptionNode::fontName() const { return d->fontName; }
-int OptionNode::fontSize() const { return d->fontSize; }
-QString OptionNode::fontStyle() const { return d->fontStyle; }
-bool OptionNode::doublePass() const { return d->doublePass; }
-QString OptionNode::htmlBodyStyle() const { return d->htmlBodyStyle; }
-QSizeF OptionNode::pageDimension() const { return d->pageDimension; }
-QMarginsF OptionNode::margins() const { return QMarginsF(d->left, d->top, d->right, d->bottom); }
+QString OptionNode::encoding() const
+{
+    return d->encoding;
+}
+QString OptionNode::language() const
+{
+    return d->language;
+}
+QString OptionNode::langRole() const
+{
+    return d->langRole;
+}
+QString OptionNode::orientation() const
+{
+    return d->orientation;
+}
+OptionNode::PageTyp OptionNode::pageSize() const
+{
+    return d->pageSize;
+}
+double OptionNode::pageWidth() const
+{
+    return d->pageDimension.width();
+}
+double OptionNode::pageHeight() const
+{
+    return d->pageDimension.height();
+}
+double OptionNode::topMargin() const
+{
+    return d->top;
+}
+double OptionNode::bottomMargin() const
+{
+    return d->bottom;
+}
+double OptionNode::leftMargin() const
+{
+    return d->left;
+}
+double OptionNode::rightMargin() const
+{
+    return d->right;
+}
+QColor OptionNode::backColor() const
+{
+    return d->backColor;
+}
+int OptionNode::columns() const
+{
+    return d->columns;
+}
+int OptionNode::columnSpace() const
+{
+    return d->columnSpace;
+}
+int OptionNode::zoneSpacing() const
+{
+    return d->zoneSpacing;
+}
+bool OptionNode::zoneBreak() const
+{
+    return d->zoneBreak;
+}
+QFont OptionNode::fontName() const
+{
+    return d->fontName;
+}
+int OptionNode::fontSize() const
+{
+    return d->fontSize;
+}
+QString OptionNode::fontStyle() const
+{
+    return d->fontStyle;
+}
+bool OptionNode::doublePass() const
+{
+    return d->doublePass;
+}
+QString OptionNode::htmlBodyStyle() const
+{
+    return d->htmlBodyStyle;
+}
+QSizeF OptionNode::pageDimension() const
+{
+    return d->pageDimension;
+}
+QMarginsF OptionNode::margins() const
+{
+    return QMarginsF(d->left, d->top, d->right, d->bottom);
+}
 
 void OptionNode::setPageWidth(double width)
 {
@@ -137,21 +206,66 @@ void OptionNode::setMargins(const QMarginsF &margins)
     emit marginsChanged();
 }
 
-void OptionNode::setEncoding(const QString &encoding) { d->encoding = encoding; }
-void OptionNode::setLanguage(const QString &language) { d->language = language; }
-void OptionNode::setLangRole(const QString &langRole) { d->langRole = langRole; }
-void OptionNode::setOrientation(const QString &orientation) { d->orientation = orientation; }
-void OptionNode::setPageSize(PageTyp pageSize) { d->pageSize = pageSize; }
-void OptionNode::setBackColor(const QColor &color) { d->backColor = color; }
-void OptionNode::setColumns(int columns) { d->columns = columns; }
-void OptionNode::setColumnsSpace(int columnSpace) { d->columnSpace = columnSpace; }
-void OptionNode::setZoneSpacing(int zoneSpacing) { d->zoneSpacing = zoneSpacing; }
-void OptionNode::setZoneBreak(bool zoneBreak) { d->zoneBreak = zoneBreak; }
-void OptionNode::setFontName(const QFont &font) { d->fontName = font; }
-void OptionNode::setFontSize(int fontSize) { d->fontSize = fontSize; }
-void OptionNode::setFontStyle(const QString &fontStyle) { d->fontStyle = fontStyle; }
-void OptionNode::setDoublePass(bool doublePass) { d->doublePass = doublePass; }
-void OptionNode::setHtmlStyleBody(const QString &htmlBodyStyle) { d->htmlBodyStyle = htmlBodyStyle; }
+void OptionNode::setEncoding(const QString &encoding)
+{
+    d->encoding = encoding;
+}
+void OptionNode::setLanguage(const QString &language)
+{
+    d->language = language;
+}
+void OptionNode::setLangRole(const QString &langRole)
+{
+    d->langRole = langRole;
+}
+void OptionNode::setOrientation(const QString &orientation)
+{
+    d->orientation = orientation;
+}
+void OptionNode::setPageSize(PageTyp pageSize)
+{
+    d->pageSize = pageSize;
+}
+void OptionNode::setBackColor(const QColor &color)
+{
+    d->backColor = color;
+}
+void OptionNode::setColumns(int columns)
+{
+    d->columns = columns;
+}
+void OptionNode::setColumnsSpace(int columnSpace)
+{
+    d->columnSpace = columnSpace;
+}
+void OptionNode::setZoneSpacing(int zoneSpacing)
+{
+    d->zoneSpacing = zoneSpacing;
+}
+void OptionNode::setZoneBreak(bool zoneBreak)
+{
+    d->zoneBreak = zoneBreak;
+}
+void OptionNode::setFontName(const QFont &font)
+{
+    d->fontName = font;
+}
+void OptionNode::setFontSize(int fontSize)
+{
+    d->fontSize = fontSize;
+}
+void OptionNode::setFontStyle(const QString &fontStyle)
+{
+    d->fontStyle = fontStyle;
+}
+void OptionNode::setDoublePass(bool doublePass)
+{
+    d->doublePass = doublePass;
+}
+void OptionNode::setHtmlStyleBody(const QString &htmlBodyStyle)
+{
+    d->htmlBodyStyle = htmlBodyStyle;
+}
 
 void OptionNode::write(QXmlStreamWriter &writer)
 {
@@ -238,9 +352,7 @@ void OptionNode::readMySelf(QXmlStreamReader &reader, bool)
     }
 }
 
-void OptionNode::paint(QPainter *)
-{
-}
+void OptionNode::paint(QPainter *) { }
 
 void OptionNode::componentComplete()
 {

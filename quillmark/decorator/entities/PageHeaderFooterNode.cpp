@@ -42,8 +42,8 @@ void PageHeaderFooterNode::paint(QPainter *painter)
         const auto state = fe->formularState();
         const int count = layoutManager->pageCount();
         if (state == FormularState::RENDER || state == FormularState::PREVIEW) {
-            const int page = state == FormularState::RENDER ? layoutManager->pageIndex()
-                                                            : layoutManager->currentIndex();
+            const int page =
+                state == FormularState::RENDER ? layoutManager->pageIndex() : layoutManager->currentIndex();
             PlaceholderFiller::replacePlaceholderWithValue(childs(), QStringLiteral("{SPT}"),
                                                            QStringLiteral("%1/%2").arg(page).arg(count));
         }

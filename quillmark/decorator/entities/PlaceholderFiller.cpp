@@ -4,8 +4,7 @@
 
 namespace Report::Decorator::Entities {
 
-std::shared_ptr<ControlItem> PlaceholderFiller::findItemWithPlaceholder(const Items &items,
-                                                                        const QString &placeholder)
+std::shared_ptr<ControlItem> PlaceholderFiller::findItemWithPlaceholder(const Items &items, const QString &placeholder)
 {
     for (const auto &item : items) {
         auto control = std::dynamic_pointer_cast<ControlItem>(item);

@@ -14,7 +14,10 @@ struct Rule
     QTextCharFormat format;
 };
 
-enum BlockState { OutsideComment = 0, InsideComment = 1 };
+enum BlockState {
+    OutsideComment = 0,
+    InsideComment = 1
+};
 
 } // namespace
 
@@ -33,7 +36,8 @@ XmlSyntaxHighlighter::XmlSyntaxHighlighter(QTextDocument *parent)
     QTextCharFormat keyword;
     keyword.setForeground(QBrush(Qt::darkBlue));
     keyword.setFontWeight(QFont::Bold);
-    const char *const keywords[] = {"label", "field", "text", "image", "line", "rectangle", "crosstab", "cell", "border"};
+    const char *const keywords[] = {"label",     "field",    "text", "image", "line",
+                                    "rectangle", "crosstab", "cell", "border"};
     for (const char *word : keywords)
         d->rules.append({QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word))), keyword});
 

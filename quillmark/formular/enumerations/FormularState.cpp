@@ -15,6 +15,6 @@ QString FormularState::toString(FormularStat value)
 
 void FormularState::registerQMLEnum()
 {
-    qmlRegisterUncreatableMetaObject(FormularState::staticMetaObject, "Norvane.Report.Formular.QMLEnums", 1, 0, "FormularState",
-                                     ::Report::Vocabulary::onlyEnumsMessage());
+    qmlRegisterUncreatableMetaObject(FormularState::staticMetaObject, "Norvane.Report.Formular.QMLEnums", 1, 0,
+                                     "FormularState", ::Report::Vocabulary::onlyEnumsMessage());
 }

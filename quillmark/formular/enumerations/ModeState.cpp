@@ -9,7 +9,8 @@ ModeState::ModeStat ModeState::toModeState(const QString &text)
 
 QString ModeState::toString(ModeStat value)
 {
-    static const char *const words[] = {"selector", "paint", "eraseline", "erasecontrol", "textarea", "textfield", "imagefield", "move", "unkown"};
+    static const char *const words[] = {"selector",  "paint",      "eraseline", "erasecontrol", "textarea",
+                                        "textfield", "imagefield", "move",      "unkown"};
     return ::Report::Vocabulary::toText(value, words, "");
 }
 

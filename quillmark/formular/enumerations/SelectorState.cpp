@@ -15,6 +15,6 @@ QString SelectorState::toString(SelectorStat value)
 
 void SelectorState::registerQMLEnum()
 {
-    qmlRegisterUncreatableMetaObject(SelectorState::staticMetaObject, "Norvane.Report.Formular.QMLEnums", 1, 0, "SelectorState",
-                                     ::Report::Vocabulary::onlyEnumsMessage());
+    qmlRegisterUncreatableMetaObject(SelectorState::staticMetaObject, "Norvane.Report.Formular.QMLEnums", 1, 0,
+                                     "SelectorState", ::Report::Vocabulary::onlyEnumsMessage());
 }

@@ -15,7 +15,10 @@ class PlaceholderListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { KeyRole = 0, ValueRole = 1 };
+    enum Role {
+        KeyRole = 0,
+        ValueRole = 1
+    };
 
     explicit PlaceholderListModel(QObject *parent = nullptr);
     ~PlaceholderListModel() override;

@@ -117,28 +117,88 @@ FEManager::~FEManager()
     SingleInstance<FEManager>::forget();
 }
 
-SelectorManager *FEManager::selectorManager() const { return d->selectorManager; }
-LineManager *FEManager::lineManager() const { return d->lineManager; }
-FontManager *FEManager::fontManager() const { return d->fontManager; }
-AlignManager *FEManager::alignManager() const { return d->alignManager; }
-ControlManager *FEManager::controlManager() const { return d->controlManager; }
-LayoutManager *FEManager::layoutManager() const { return d->layoutManager; }
-PrinterManager *FEManager::printerManager() const { return d->printerManager; }
-Color::FormularColor *FEManager::formularColor() const { return d->formularColor; }
+SelectorManager *FEManager::selectorManager() const
+{
+    return d->selectorManager;
+}
+LineManager *FEManager::lineManager() const
+{
+    return d->lineManager;
+}
+FontManager *FEManager::fontManager() const
+{
+    return d->fontManager;
+}
+AlignManager *FEManager::alignManager() const
+{
+    return d->alignManager;
+}
+ControlManager *FEManager::controlManager() const
+{
+    return d->controlManager;
+}
+LayoutManager *FEManager::layoutManager() const
+{
+    return d->layoutManager;
+}
+PrinterManager *FEManager::printerManager() const
+{
+    return d->printerManager;
+}
+Color::FormularColor *FEManager::formularColor() const
+{
+    return d->formularColor;
+}
 
-void FEManager::setSelectorManager(SelectorManager *manager) { d->selectorManager = manager; }
-void FEManager::setLineManager(LineManager *manager) { d->lineManager = manager; }
-void FEManager::setFontManager(FontManager *manager) { d->fontManager = manager; }
-void FEManager::setAlignManager(AlignManager *manager) { d->alignManager = manager; }
-void FEManager::setControlManager(ControlManager *manager) { d->controlManager = manager; }
-void FEManager::setLayoutManager(LayoutManager *manager) { d->layoutManager = manager; }
-void FEManager::setPrinterManager(PrinterManager *manager) { d->printerManager = manager; }
-void FEManager::setFormularColor(Color::FormularColor *color) { d->formularColor = color; }
+void FEManager::setSelectorManager(SelectorManager *manager)
+{
+    d->selectorManager = manager;
+}
+void FEManager::setLineManager(LineManager *manager)
+{
+    d->lineManager = manager;
+}
+void FEManager::setFontManager(FontManager *manager)
+{
+    d->fontManager = manager;
+}
+void FEManager::setAlignManager(AlignManager *manager)
+{
+    d->alignManager = manager;
+}
+void FEManager::setControlManager(ControlManager *manager)
+{
+    d->controlManager = manager;
+}
+void FEManager::setLayoutManager(LayoutManager *manager)
+{
+    d->layoutManager = manager;
+}
+void FEManager::setPrinterManager(PrinterManager *manager)
+{
+    d->printerManager = manager;
+}
+void FEManager::setFormularColor(Color::FormularColor *color)
+{
+    d->formularColor = color;
+}
 
-QQmlContext *FEManager::context() const { return d->context; }
-void FEManager::setContext(QQmlContext *context) { d->context = context; }
-Facade::QuillmarkFacade *FEManager::facade() const { return d->facade; }
-void FEManager::setFacade(Facade::QuillmarkFacade *facade) { d->facade = facade; }
+QQmlContext *FEManager::context() const
+{
+    return d->context;
+}
+void FEManager::setContext(QQmlContext *context)
+{
+    d->context = context;
+}
+Facade::QuillmarkFacade *FEManager::facade() const
+{
+    return d->facade;
+}
+void FEManager::setFacade(Facade::QuillmarkFacade *facade)
+{
+    d->facade = facade;
+}
 
 FEManager::Catalogue FEManager::placeholders() const
 {
@@ -168,9 +228,18 @@ void FEManager::loadPlaceholder(QString category)
     emit placeholderModelChanged();
 }
 
-double FEManager::scalingWidth() const { return d->scalingWidth; }
-double FEManager::scalingHeight() const { return d->scalingHeight; }
-double FEManager::scalingMargin() const { return d->scalingMargin; }
+double FEManager::scalingWidth() const
+{
+    return d->scalingWidth;
+}
+double FEManager::scalingHeight() const
+{
+    return d->scalingHeight;
+}
+double FEManager::scalingMargin() const
+{
+    return d->scalingMargin;
+}
 
 QUuid FEManager::createElementUuid() const
 {
@@ -418,8 +487,7 @@ QString FEManager::loadImageFromUrl(QString path, int width, int height, QUuid u
     const QString value = QString::fromLatin1(bytes.toBase64());
 
     if (d->layoutManager && !d->layoutManager->currentDetail().isEmpty()) {
-        const auto item =
-            d->layoutManager->factory()->findItemByUuid(uuid, d->layoutManager->currentDetail());
+        const auto item = d->layoutManager->factory()->findItemByUuid(uuid, d->layoutManager->currentDetail());
         if (auto control = std::dynamic_pointer_cast<Decorator::Entities::ControlItem>(item))
             control->setValue(value);
     }

@@ -54,8 +54,8 @@ class FEManager : public QObject
     Q_PROPERTY(double scalingMargin READ scalingMargin NOTIFY scalingMarginChanged)
     Q_PROPERTY(QUuid createElementUuid READ createElementUuid NOTIFY createElementUuidChanged)
     Q_PROPERTY(double dotsPerMilimeter READ dotsPerMilimeter NOTIFY dotsPerMilimeterChanged)
-    Q_PROPERTY(FormularState::FormularStat formularState READ formularState WRITE setFormularState NOTIFY
-                   formularStateChanged)
+    Q_PROPERTY(
+        FormularState::FormularStat formularState READ formularState WRITE setFormularState NOTIFY formularStateChanged)
     Q_PROPERTY(double zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomFactorChanged)
     Q_PROPERTY(ModeState::ModeStat mode READ mode WRITE setMode NOTIFY modeChanged)
 

@@ -38,8 +38,8 @@ using Decorator::Construction::LayoutReader;
 using Decorator::Construction::LayoutWriter;
 using Decorator::Entities::BandGeometry;
 using Decorator::Entities::ControlItem;
-using Decorator::Entities::Interfaces::IControlItem;
 using Decorator::Entities::Enumerations::AttributeType;
+using Decorator::Entities::Interfaces::IControlItem;
 
 namespace {
 
@@ -432,9 +432,10 @@ std::shared_ptr<ControlItem> LayoutManager::searchControlItemHandler(QPointF pos
     const auto state = fe->formularState();
     const bool pickable =
         control && (state == FormularState::DESIGN || (state == FormularState::FORMULAR && control->isFormularField()));
-    const auto attribute = control ? std::dynamic_pointer_cast<Decorator::Entities::PositionAttribute>(
-                                         control->handBack(AttributeType::POS))
-                                   : nullptr;
+    const auto attribute =
+        control
+            ? std::dynamic_pointer_cast<Decorator::Entities::PositionAttribute>(control->handBack(AttributeType::POS))
+            : nullptr;
     if (!pickable || !attribute) {
         setSearch(false);
         return nullptr;
@@ -458,8 +459,8 @@ bool LayoutManager::pickFrame(const std::shared_ptr<ControlItem> &control, const
     const QRectF frame = BandGeometry(layout().get()).toPaperPixels(rect, d->area, dpm);
     selector->setPosition(frame);
     selector->setSelectorState(SelectorState::CONTROL);
-    if (auto font = std::dynamic_pointer_cast<Decorator::Entities::FontAttribute>(
-            control->handBack(AttributeType::FONT))) {
+    if (auto font =
+            std::dynamic_pointer_cast<Decorator::Entities::FontAttribute>(control->handBack(AttributeType::FONT))) {
         FontManager::getInstance()->setFont(font->font());
         FontManager::getInstance()->refresh();
     }
@@ -491,8 +492,8 @@ bool LayoutManager::pickLine(const std::shared_ptr<ControlItem> &control, const 
         lines->setSelected(false);
     lines->setPosition(pixelLine);
     SelectorManager::getInstance()->setSelectorState(SelectorState::LINE);
-    if (auto pen = std::dynamic_pointer_cast<Decorator::Entities::LineAttribute>(
-            control->handBack(AttributeType::LINEEXT))) {
+    if (auto pen =
+            std::dynamic_pointer_cast<Decorator::Entities::LineAttribute>(control->handBack(AttributeType::LINEEXT))) {
         lines->setPen(pen->pen());
         lines->refresh();
     }

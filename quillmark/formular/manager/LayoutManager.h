@@ -101,8 +101,7 @@ public slots:
     void unRegisterLayoutNodeHandler(Report::Decorator::Entities::LayoutNode *layoutNodeHandler);
     void registerControlItemHandler(Report::Decorator::Entities::Interfaces::IControlItem *controlItemhandler);
     void unRegisterControlItemHandler(Report::Decorator::Entities::ControlItem *controlItemhandler);
-    void syncControlItemHandler(QUuid uuid,
-                                Report::Decorator::Entities::Enumerations::NodeType::NodeTyp nodeTyp);
+    void syncControlItemHandler(QUuid uuid, Report::Decorator::Entities::Enumerations::NodeType::NodeTyp nodeTyp);
     std::shared_ptr<Report::Decorator::Entities::ControlItem> searchControlItemHandler(QPointF position);
     void resetFormularLayout();
     void readLayout(QString layout);

@@ -54,10 +54,22 @@ LineManager::~LineManager()
     SingleInstance<LineManager>::forget();
 }
 
-Facade::QuillmarkFacade *LineManager::facade() const { return d->facade; }
-void LineManager::setFacade(Facade::QuillmarkFacade *facade) { d->facade = facade; }
-Handler::LineHandler *LineManager::lineHandler() const { return d->lineHandler; }
-void LineManager::setLineHandler(Handler::LineHandler *handler) { d->lineHandler = handler; }
+Facade::QuillmarkFacade *LineManager::facade() const
+{
+    return d->facade;
+}
+void LineManager::setFacade(Facade::QuillmarkFacade *facade)
+{
+    d->facade = facade;
+}
+Handler::LineHandler *LineManager::lineHandler() const
+{
+    return d->lineHandler;
+}
+void LineManager::setLineHandler(Handler::LineHandler *handler)
+{
+    d->lineHandler = handler;
+}
 
 bool LineManager::visible() const
 {

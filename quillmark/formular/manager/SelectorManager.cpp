@@ -44,10 +44,22 @@ SelectorManager::~SelectorManager()
     SingleInstance<SelectorManager>::forget();
 }
 
-Facade::QuillmarkFacade *SelectorManager::facade() const { return d->facade; }
-void SelectorManager::setFacade(Facade::QuillmarkFacade *facade) { d->facade = facade; }
-Handler::SelectorHandler *SelectorManager::selectorHandler() const { return d->selectorHandler; }
-void SelectorManager::setSelectorHandler(Handler::SelectorHandler *handler) { d->selectorHandler = handler; }
+Facade::QuillmarkFacade *SelectorManager::facade() const
+{
+    return d->facade;
+}
+void SelectorManager::setFacade(Facade::QuillmarkFacade *facade)
+{
+    d->facade = facade;
+}
+Handler::SelectorHandler *SelectorManager::selectorHandler() const
+{
+    return d->selectorHandler;
+}
+void SelectorManager::setSelectorHandler(Handler::SelectorHandler *handler)
+{
+    d->selectorHandler = handler;
+}
 
 bool SelectorManager::visible() const
 {
@@ -59,10 +71,22 @@ void SelectorManager::setVisible(bool visible)
     assignAndNotify(this, &SelectorManager::visibleChanged, d->visible, visible);
 }
 
-double SelectorManager::x() const { return d->rect.x(); }
-double SelectorManager::y() const { return d->rect.y(); }
-double SelectorManager::width() const { return d->rect.width(); }
-double SelectorManager::height() const { return d->rect.height(); }
+double SelectorManager::x() const
+{
+    return d->rect.x();
+}
+double SelectorManager::y() const
+{
+    return d->rect.y();
+}
+double SelectorManager::width() const
+{
+    return d->rect.width();
+}
+double SelectorManager::height() const
+{
+    return d->rect.height();
+}
 
 void SelectorManager::setX(double x)
 {

@@ -32,8 +32,8 @@ class SelectorManager : public QObject
     Q_PROPERTY(double y READ y WRITE setY NOTIFY yChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY heightChanged)
-    Q_PROPERTY(SelectorState::SelectorStat selectorState READ selectorState WRITE setSelectorState NOTIFY
-                   selectorStateChanged)
+    Q_PROPERTY(
+        SelectorState::SelectorStat selectorState READ selectorState WRITE setSelectorState NOTIFY selectorStateChanged)
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(QUuid uuid READ uuid NOTIFY uuidChanged)
 

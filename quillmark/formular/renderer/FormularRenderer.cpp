@@ -101,8 +101,8 @@ bool FormularRenderer::fail(const QString &reason)
 bool FormularRenderer::toPrinter(const QString &documentName)
 {
     auto *manager = managerOf(d->facade);
-    const QPrinterInfo printer = manager->printerManager() ? manager->printerManager()->selectedPrinter()
-                                                           : QPrinterInfo();
+    const QPrinterInfo printer =
+        manager->printerManager() ? manager->printerManager()->selectedPrinter() : QPrinterInfo();
     PrintingFlag printing(manager);
     return toPrinter(currentLayout(), printer, documentName);
 }
@@ -123,8 +123,8 @@ bool FormularRenderer::toPrinter(const LayoutPtr &layout, const QPrinterInfo &pr
     if (d->printer->outputFormat() != QPrinter::NativeFormat)
         return fail(QStringLiteral("Printing failed: no printer available"));
     if (!paintJob(layout))
-        return fail(QStringLiteral("Printing failed: the printer \"%1\" cannot be opened")
-                        .arg(d->printer->printerName()));
+        return fail(
+            QStringLiteral("Printing failed: the printer \"%1\" cannot be opened").arg(d->printer->printerName()));
     return true;
 }
 
@@ -157,9 +157,9 @@ bool FormularRenderer::toPDF(const LayoutPtr &layout, const QString &fileName)
     if (!paintJob(layout))
         return fail(QStringLiteral("Writing PDF failed: cannot write \"%1\"").arg(fileName));
 
-    const QFile::Permissions permissions = target.exists()
-        ? QFile(fileName).permissions()
-        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions permissions =
+        target.exists() ? QFile(fileName).permissions()
+                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     partial.setPermissions(permissions);
     if (!replaceFile(partial.fileName(), target.absoluteFilePath()))
         return fail(QStringLiteral("Writing PDF failed: cannot replace \"%1\"").arg(fileName));
@@ -206,9 +206,9 @@ std::shared_ptr<QPrinter> FormularRenderer::initPrinter4PDF(const LayoutPtr &lay
     d->printer->setResolution(manager->printerManager() ? manager->printerManager()->dpi() : 600);
     d->printer->setFullPage(true);
     if (options) {
-        d->printer->setPageMargins(QMarginsF(options->leftMargin(), options->topMargin(), options->rightMargin(),
-                                             options->bottomMargin()),
-                                   QPageLayout::Millimeter);
+        d->printer->setPageMargins(
+            QMarginsF(options->leftMargin(), options->topMargin(), options->rightMargin(), options->bottomMargin()),
+            QPageLayout::Millimeter);
     }
     d->printer->setOutputFileName(fileName);
     return d->printer;

@@ -24,25 +24,39 @@ namespace {
 QByteArray generatedLayout()
 {
     static const QByteArray bytes = [] {
-        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                     "<Quenlo version=\"1.0.0\" name=\"Bench\" type=\"report\"><datasources/>"
-                                     "<header autoHeight=\"true\" height=\"30\"/><footer autoHeight=\"true\" height=\"20\"/><pages>");
+        QString xml = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<Quenlo version=\"1.0.0\" name=\"Bench\" type=\"report\"><datasources/>"
+            "<header autoHeight=\"true\" height=\"30\"/><footer autoHeight=\"true\" height=\"20\"/><pages>");
         for (int page = 0; page < 200; ++page) {
             xml += QStringLiteral("<page datasource=\"p%1\" autoHeight=\"true\" height=\"227\"><items>").arg(page);
             for (int i = 0; i < 50; ++i) {
-                const QString geometry = QStringLiteral("posX=\"%1\" posY=\"%2\" width=\"40.5\" height=\"6\"").arg(i % 4 * 42).arg(i * 4.5);
+                const QString geometry =
+                    QStringLiteral("posX=\"%1\" posY=\"%2\" width=\"40.5\" height=\"6\"").arg(i % 4 * 42).arg(i * 4.5);
                 switch (i % 4) {
                 case 0:
-                    xml += QStringLiteral("<text key=\"t%1\" %2 fontName=\"Arial\" fontSize=\"9\">Text %1 &amp; more</text>").arg(i).arg(geometry);
+                    xml += QStringLiteral(
+                               "<text key=\"t%1\" %2 fontName=\"Arial\" fontSize=\"9\">Text %1 &amp; more</text>")
+                               .arg(i)
+                               .arg(geometry);
                     break;
                 case 1:
-                    xml += QStringLiteral("<field key=\"{F%1}\" formular=\"true\" %2 alignment=\"129\" fontName=\"Arial\" fontSize=\"9\" fontWeight=\"bold\">value %1</field>").arg(i).arg(geometry);
+                    xml += QStringLiteral("<field key=\"{F%1}\" formular=\"true\" %2 alignment=\"129\" "
+                                          "fontName=\"Arial\" fontSize=\"9\" fontWeight=\"bold\">value %1</field>")
+                               .arg(i)
+                               .arg(geometry);
                     break;
                 case 2:
-                    xml += QStringLiteral("<line fromX=\"0\" fromY=\"%1\" toX=\"170\" toY=\"%1\" lineColor=\"#000000\" lineStyle=\"solid\" lineWidth=\"0.2\"/>").arg(i * 4.5);
+                    xml += QStringLiteral("<line fromX=\"0\" fromY=\"%1\" toX=\"170\" toY=\"%1\" lineColor=\"#000000\" "
+                                          "lineStyle=\"solid\" lineWidth=\"0.2\"/>")
+                               .arg(i * 4.5);
                     break;
                 default:
-                    xml += QStringLiteral("<image %1 alignment=\"0\" aspectRatio=\"keep\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGD4DwABBAEAcCBlCwAAAABJRU5ErkJggg==</image>").arg(geometry);
+                    xml += QStringLiteral("<image %1 alignment=\"0\" "
+                                          "aspectRatio=\"keep\">"
+                                          "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGD4DwABBAEAcCBl"
+                                          "CwAAAABJRU5ErkJggg==</image>")
+                               .arg(geometry);
                     break;
                 }
             }
@@ -67,7 +81,12 @@ LayoutReader::LayoutPtr readLayout(const QByteArray &bytes)
 // The elements of a written layout as plain events, for the bare writer.
 struct Event
 {
-    enum Kind { Start, End, Text, Declaration } kind;
+    enum Kind {
+        Start,
+        End,
+        Text,
+        Declaration
+    } kind;
     QString name;
     QXmlStreamAttributes attributes;
 };
@@ -78,16 +97,21 @@ std::vector<Event> eventsOf(const QByteArray &bytes)
     QXmlStreamReader reader(bytes);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartDocument: events.push_back({Event::Declaration, {}, {}}); break;
+        case QXmlStreamReader::StartDocument:
+            events.push_back({Event::Declaration, {}, {}});
+            break;
         case QXmlStreamReader::StartElement:
             events.push_back({Event::Start, reader.name().toString(), reader.attributes()});
             break;
-        case QXmlStreamReader::EndElement: events.push_back({Event::End, {}, {}}); break;
+        case QXmlStreamReader::EndElement:
+            events.push_back({Event::End, {}, {}});
+            break;
         case QXmlStreamReader::Characters:
             if (!reader.isWhitespace())
                 events.push_back({Event::Text, reader.text().toString(), {}});
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return events;
@@ -146,13 +170,19 @@ void writeWithBareWriter(benchmark::State &state)
         writer.setAutoFormatting(true);
         for (const Event &event : events) {
             switch (event.kind) {
-            case Event::Declaration: writer.writeStartDocument(); break;
+            case Event::Declaration:
+                writer.writeStartDocument();
+                break;
             case Event::Start:
                 writer.writeStartElement(event.name);
                 writer.writeAttributes(event.attributes);
                 break;
-            case Event::End: writer.writeEndElement(); break;
-            case Event::Text: writer.writeCharacters(event.name); break;
+            case Event::End:
+                writer.writeEndElement();
+                break;
+            case Event::Text:
+                writer.writeCharacters(event.name);
+                break;
             }
         }
         benchmark::DoNotOptimize(bytes);

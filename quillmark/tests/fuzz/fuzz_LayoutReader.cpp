@@ -18,9 +18,7 @@ using Report::Decorator::Construction::LayoutWriter;
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 LayoutReader::LayoutPtr readBytes(const QByteArray &bytes, bool forCustom)
 {

@@ -4,12 +4,13 @@
 // shared component library (icons, Norvane.Components modules) that the editor's
 // screens import; the names the editor takes from the main window
 // (applicationWindow, dimmer, qzvSettings, ...) are declared by each test file.
-#include "TavoraEssentials.h"
 #include "LayoutSettingsModel.h"
+#include "TavoraEssentials.h"
 #include "TestFiles.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/manager/FEManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlContext>
@@ -17,7 +18,6 @@
 #include <QQmlPropertyMap>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QCoreApplication>
 #include <QtQuickTest>
 
 class Setup : public QObject

@@ -5,7 +5,7 @@ namespace Sparkel::Entities::Measures {
 namespace {
 
 // Known by name from the start, so entries can travel to QML in a QVariant.
-const int entryPointerTypeId = qRegisterMetaType<DiagramData*>();
+const int entryPointerTypeId = qRegisterMetaType<DiagramData *>();
 
 } // namespace
 
@@ -21,7 +21,7 @@ struct DiagramData::Private
     bool selected = false;
 };
 
-DiagramData::DiagramData(QObject* parent)
+DiagramData::DiagramData(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -30,16 +30,40 @@ DiagramData::DiagramData(QObject* parent)
 
 DiagramData::~DiagramData() = default;
 
-QUuid const& DiagramData::Id() const { return d->id; }
-QString const& DiagramData::StrId() const { return d->strId; }
-QString const& DiagramData::Name() const { return d->name; }
-QString const& DiagramData::Category() const { return d->category; }
-QString const& DiagramData::Image() const { return d->image; }
-QString const& DiagramData::Comment() const { return d->comment; }
-bool DiagramData::Expanded() const { return d->expanded; }
-bool DiagramData::Selected() const { return d->selected; }
+QUuid const &DiagramData::Id() const
+{
+    return d->id;
+}
+QString const &DiagramData::StrId() const
+{
+    return d->strId;
+}
+QString const &DiagramData::Name() const
+{
+    return d->name;
+}
+QString const &DiagramData::Category() const
+{
+    return d->category;
+}
+QString const &DiagramData::Image() const
+{
+    return d->image;
+}
+QString const &DiagramData::Comment() const
+{
+    return d->comment;
+}
+bool DiagramData::Expanded() const
+{
+    return d->expanded;
+}
+bool DiagramData::Selected() const
+{
+    return d->selected;
+}
 
-void DiagramData::SetName(QString const& name)
+void DiagramData::SetName(QString const &name)
 {
     if (d->name == name)
         return;
@@ -47,7 +71,7 @@ void DiagramData::SetName(QString const& name)
     emit NameChanged(d->name);
 }
 
-void DiagramData::SetCategory(QString const& category)
+void DiagramData::SetCategory(QString const &category)
 {
     if (d->category == category)
         return;
@@ -55,7 +79,7 @@ void DiagramData::SetCategory(QString const& category)
     emit CategoryChanged(d->category);
 }
 
-void DiagramData::SetImage(QString const& image)
+void DiagramData::SetImage(QString const &image)
 {
     if (d->image == image)
         return;
@@ -63,7 +87,7 @@ void DiagramData::SetImage(QString const& image)
     emit ImageChanged(d->image);
 }
 
-void DiagramData::SetComment(QString const& comment)
+void DiagramData::SetComment(QString const &comment)
 {
     if (d->comment == comment)
         return;

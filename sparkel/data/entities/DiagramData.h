@@ -22,23 +22,23 @@ class DiagramData : public QObject
     Q_PROPERTY(bool Selected READ Selected WRITE SetSelected NOTIFY SelectedChanged)
 
 public:
-    explicit DiagramData(QObject* parent = nullptr);
+    explicit DiagramData(QObject *parent = nullptr);
     ~DiagramData() override;
 
-    QUuid const& Id() const;
-    QString const& StrId() const;
-    QString const& Name() const;
-    QString const& Category() const;
-    QString const& Image() const;
-    QString const& Comment() const;
+    QUuid const &Id() const;
+    QString const &StrId() const;
+    QString const &Name() const;
+    QString const &Category() const;
+    QString const &Image() const;
+    QString const &Comment() const;
     bool Expanded() const;
     bool Selected() const;
 
 public slots:
-    void SetName(QString const& name);
-    void SetCategory(QString const& category);
-    void SetImage(QString const& image);
-    void SetComment(QString const& comment);
+    void SetName(QString const &name);
+    void SetCategory(QString const &category);
+    void SetImage(QString const &image);
+    void SetComment(QString const &comment);
     void SetExpanded(bool expanded);
     void SetSelected(bool selected);
 

@@ -9,14 +9,26 @@ namespace {
 using DoubleList = QList<double>;
 
 // Known by name from the start, so the about page can receive a configuration in a QVariant.
-const int configPointerTypeId = qRegisterMetaType<PdConfig*>();
+const int configPointerTypeId = qRegisterMetaType<PdConfig *>();
 
 // Configuration values compare by the relative test alone: a stored 0 is
 // replaced by any other value, however small.
-bool sameValue(double a, double b) { return relativelyEqual(a, b); }
-bool sameValue(QString const& a, QString const& b) { return a == b; }
-bool sameValue(QDate const& a, QDate const& b) { return a == b; }
-bool sameValue(QList<double> const& a, QList<double> const& b) { return a == b; }
+bool sameValue(double a, double b)
+{
+    return relativelyEqual(a, b);
+}
+bool sameValue(QString const &a, QString const &b)
+{
+    return a == b;
+}
+bool sameValue(QDate const &a, QDate const &b)
+{
+    return a == b;
+}
+bool sameValue(QList<double> const &a, QList<double> const &b)
+{
+    return a == b;
+}
 
 } // namespace
 
@@ -70,7 +82,7 @@ struct PdConfig::Private
     QDate Recalib;
 };
 
-PdConfig::PdConfig(QObject* parent)
+PdConfig::PdConfig(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -80,14 +92,17 @@ PdConfig::PdConfig(QObject* parent)
 PdConfig::~PdConfig() = default;
 
 // Getter and setter of one property: store and announce only a changed value.
-#define SPARKEL_CONFIG_PROPERTY(Type, Name)                                                        \
-    Type PdConfig::Name() const { return d->Name; }                                                \
-    void PdConfig::set##Name(Type value)                                                           \
-    {                                                                                              \
-        if (sameValue(d->Name, value))                                                             \
-            return;                                                                                \
-        d->Name = std::move(value);                                                                \
-        emit Name##Changed(d->Name);                                                               \
+#define SPARKEL_CONFIG_PROPERTY(Type, Name)                                                                            \
+    Type PdConfig::Name() const                                                                                        \
+    {                                                                                                                  \
+        return d->Name;                                                                                                \
+    }                                                                                                                  \
+    void PdConfig::set##Name(Type value)                                                                               \
+    {                                                                                                                  \
+        if (sameValue(d->Name, value))                                                                                 \
+            return;                                                                                                    \
+        d->Name = std::move(value);                                                                                    \
+        emit Name##Changed(d->Name);                                                                                   \
     }
 
 SPARKEL_CONFIG_PROPERTY(QString, Hash)

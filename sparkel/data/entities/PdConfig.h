@@ -44,10 +44,13 @@ class PdConfig : public QObject
     Q_PROPERTY(double TevLocDefault READ TevLocDefault WRITE setTevLocDefault NOTIFY TevLocDefaultChanged)
     Q_PROPERTY(double TevLocHistogram READ TevLocHistogram WRITE setTevLocHistogram NOTIFY TevLocHistogramChanged)
     Q_PROPERTY(double TevSecSteps READ TevSecSteps WRITE setTevSecSteps NOTIFY TevSecStepsChanged)
-    Q_PROPERTY(QList<double> TevSecStepValues READ TevSecStepValues WRITE setTevSecStepValues NOTIFY TevSecStepValuesChanged)
-    Q_PROPERTY(double PrpdAmplification READ PrpdAmplification WRITE setPrpdAmplification NOTIFY PrpdAmplificationChanged)
+    Q_PROPERTY(
+        QList<double> TevSecStepValues READ TevSecStepValues WRITE setTevSecStepValues NOTIFY TevSecStepValuesChanged)
+    Q_PROPERTY(
+        double PrpdAmplification READ PrpdAmplification WRITE setPrpdAmplification NOTIFY PrpdAmplificationChanged)
     Q_PROPERTY(double PrpdQuantity READ PrpdQuantity WRITE setPrpdQuantity NOTIFY PrpdQuantityChanged)
-    Q_PROPERTY(double ServiceTemperature READ ServiceTemperature WRITE setServiceTemperature NOTIFY ServiceTemperatureChanged)
+    Q_PROPERTY(
+        double ServiceTemperature READ ServiceTemperature WRITE setServiceTemperature NOTIFY ServiceTemperatureChanged)
     Q_PROPERTY(double ServiceHfct READ ServiceHfct WRITE setServiceHfct NOTIFY ServiceHfctChanged)
     Q_PROPERTY(double ServiceTevExt READ ServiceTevExt WRITE setServiceTevExt NOTIFY ServiceTevExtChanged)
     Q_PROPERTY(double ServiceBluetooth READ ServiceBluetooth WRITE setServiceBluetooth NOTIFY ServiceBluetoothChanged)
@@ -64,7 +67,7 @@ class PdConfig : public QObject
 public:
     static constexpr double NotSet = -1.7976931348623157e308;
 
-    explicit PdConfig(QObject* parent = nullptr);
+    explicit PdConfig(QObject *parent = nullptr);
     ~PdConfig() override;
 
     QString Hash() const;

@@ -9,7 +9,7 @@ namespace {
 
 const int listOfDoublesTypeId = qRegisterMetaType<QList<double>>();
 // Known by name from the start, so view models can hand measures to QML in a QVariant.
-const int measurePointerTypeId = qRegisterMetaType<SparkelMeasure*>();
+const int measurePointerTypeId = qRegisterMetaType<SparkelMeasure *>();
 
 } // namespace
 
@@ -54,7 +54,7 @@ struct SparkelMeasure::Private
     QString swVersion;
 };
 
-SparkelMeasure::SparkelMeasure(QObject* parent)
+SparkelMeasure::SparkelMeasure(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -74,41 +74,93 @@ SparkelMeasure::~SparkelMeasure()
 QString SparkelMeasure::NameOf(MeasureType type)
 {
     switch (type) {
-    case Enumerations::Flex: return QStringLiteral("Flex");
-    case Enumerations::Internal: return QStringLiteral("Internal");
-    case Enumerations::Parabolic: return QStringLiteral("Parabolic");
-    case Enumerations::ContactProbe: return QStringLiteral("ContactProbe");
-    case Enumerations::HFCT: return QStringLiteral("HFCT");
-    case Enumerations::TEV: return QStringLiteral("TEV");
-    case Enumerations::LRHR: return QStringLiteral("LRHR");
+    case Enumerations::Flex:
+        return QStringLiteral("Flex");
+    case Enumerations::Internal:
+        return QStringLiteral("Internal");
+    case Enumerations::Parabolic:
+        return QStringLiteral("Parabolic");
+    case Enumerations::ContactProbe:
+        return QStringLiteral("ContactProbe");
+    case Enumerations::HFCT:
+        return QStringLiteral("HFCT");
+    case Enumerations::TEV:
+        return QStringLiteral("TEV");
+    case Enumerations::LRHR:
+        return QStringLiteral("LRHR");
     }
     return QStringLiteral("Unknown");
 }
 
-SparkelMeasure::MeasureType SparkelMeasure::Type() const { return d->type; }
-QString SparkelMeasure::Name() const { return NameOf(d->type); }
-QString const& SparkelMeasure::Hash() const { return d->hash; }
-QString const& SparkelMeasure::Qr() const { return d->qr; }
-QDate const& SparkelMeasure::Date() const { return d->date; }
-QTime const& SparkelMeasure::Time() const { return d->time; }
-QList<double> SparkelMeasure::HistLevel() const { return d->histLevel; }
-QList<double> SparkelMeasure::HistPpC() const { return d->histPpC; }
-QList<PrpdPoint> SparkelMeasure::PrpdPoints() const { return d->prpdPoints; }
-DiagramData* SparkelMeasure::HistogramData() const { return d->histogramData.get(); }
-DiagramData* SparkelMeasure::PrpdData() const { return d->prpdData.get(); }
-QString SparkelMeasure::Sn() const { return d->sn; }
-QString SparkelMeasure::SwVersion() const { return d->swVersion; }
-QDate SparkelMeasure::Recalib() const { return d->recalib; }
+SparkelMeasure::MeasureType SparkelMeasure::Type() const
+{
+    return d->type;
+}
+QString SparkelMeasure::Name() const
+{
+    return NameOf(d->type);
+}
+QString const &SparkelMeasure::Hash() const
+{
+    return d->hash;
+}
+QString const &SparkelMeasure::Qr() const
+{
+    return d->qr;
+}
+QDate const &SparkelMeasure::Date() const
+{
+    return d->date;
+}
+QTime const &SparkelMeasure::Time() const
+{
+    return d->time;
+}
+QList<double> SparkelMeasure::HistLevel() const
+{
+    return d->histLevel;
+}
+QList<double> SparkelMeasure::HistPpC() const
+{
+    return d->histPpC;
+}
+QList<PrpdPoint> SparkelMeasure::PrpdPoints() const
+{
+    return d->prpdPoints;
+}
+DiagramData *SparkelMeasure::HistogramData() const
+{
+    return d->histogramData.get();
+}
+DiagramData *SparkelMeasure::PrpdData() const
+{
+    return d->prpdData.get();
+}
+QString SparkelMeasure::Sn() const
+{
+    return d->sn;
+}
+QString SparkelMeasure::SwVersion() const
+{
+    return d->swVersion;
+}
+QDate SparkelMeasure::Recalib() const
+{
+    return d->recalib;
+}
 
 // Getter and setter of one double field. EQUAL decides whether a new value differs.
-#define SPARKEL_MEASURE_DOUBLE(Getter, Setter, field, EQUAL)                                      \
-    double SparkelMeasure::Getter() const { return d->field; }                                    \
-    void SparkelMeasure::Setter(double value)                                                     \
-    {                                                                                              \
-        if (EQUAL(d->field, value))                                                                \
-            return;                                                                                \
-        d->field = value;                                                                          \
-        emit Getter##Changed(d->field);                                                            \
+#define SPARKEL_MEASURE_DOUBLE(Getter, Setter, field, EQUAL)                                                           \
+    double SparkelMeasure::Getter() const                                                                              \
+    {                                                                                                                  \
+        return d->field;                                                                                               \
+    }                                                                                                                  \
+    void SparkelMeasure::Setter(double value)                                                                          \
+    {                                                                                                                  \
+        if (EQUAL(d->field, value))                                                                                    \
+            return;                                                                                                    \
+        d->field = value;                                                                                              \
+        emit Getter##Changed(d->field);                                                                                \
     }
 
 SPARKEL_MEASURE_DOUBLE(Temperature, SetTemperature, temperature, fuzzyEqualNearZero)
@@ -139,19 +191,19 @@ SPARKEL_MEASURE_DOUBLE(PrpdWidth, setPrpdWidth, prpdWidth, relativelyEqual)
 
 #undef SPARKEL_MEASURE_DOUBLE
 
-void SparkelMeasure::SetHash(QString const& hash)
+void SparkelMeasure::SetHash(QString const &hash)
 {
     if (d->hash != hash)
         d->hash = hash;
 }
 
-void SparkelMeasure::SetQr(QString const& qr)
+void SparkelMeasure::SetQr(QString const &qr)
 {
     if (d->qr != qr)
         d->qr = qr;
 }
 
-void SparkelMeasure::SetDate(QDate const& date)
+void SparkelMeasure::SetDate(QDate const &date)
 {
     if (d->date == date)
         return;
@@ -159,7 +211,7 @@ void SparkelMeasure::SetDate(QDate const& date)
     emit DateChanged(d->date);
 }
 
-void SparkelMeasure::SetTime(QTime const& time)
+void SparkelMeasure::SetTime(QTime const &time)
 {
     if (d->time == time)
         return;
@@ -184,7 +236,7 @@ void SparkelMeasure::SetPrpdPoints(QList<PrpdPoint> points)
     d->prpdPoints = std::move(points);
 }
 
-void SparkelMeasure::SetType(MeasureType const& type)
+void SparkelMeasure::SetType(MeasureType const &type)
 {
     if (d->type == type)
         return;
@@ -246,17 +298,18 @@ void SparkelMeasure::SetPrpdData(std::unique_ptr<DiagramData> entry)
     d->prpdData->SetCategory(QStringLiteral("PRPD"));
 }
 
-bool SparkelMeasure::operator==(SparkelMeasure const& other) const
+bool SparkelMeasure::operator==(SparkelMeasure const &other) const
 {
     if (d->type != other.d->type)
         return false;
-    const Private& a = *d;
-    const Private& b = *other.d;
+    const Private &a = *d;
+    const Private &b = *other.d;
     const double Private::*statistics[] = {
-        &Private::minLevel, &Private::avgLevel, &Private::maxLevel, &Private::maxHoldLevel,
-        &Private::minPulse, &Private::avgPulse, &Private::maxPulse, &Private::maxHoldPulse,
-        &Private::maxHoldPulsePerCycle, &Private::criticality, &Private::maxHoldCriticality,
-        &Private::histSamples, &Private::prpdSamples};
+        &Private::minLevel,     &Private::avgLevel,           &Private::maxLevel,
+        &Private::maxHoldLevel, &Private::minPulse,           &Private::avgPulse,
+        &Private::maxPulse,     &Private::maxHoldPulse,       &Private::maxHoldPulsePerCycle,
+        &Private::criticality,  &Private::maxHoldCriticality, &Private::histSamples,
+        &Private::prpdSamples};
     for (auto field : statistics) {
         if (!doublesAreEqual(a.*field, b.*field))
             return false;
@@ -266,17 +319,17 @@ bool SparkelMeasure::operator==(SparkelMeasure const& other) const
     return comparePrpdPointLists(a.prpdPoints, b.prpdPoints);
 }
 
-bool SparkelMeasure::doublesAreEqual(double const& a, double const& b) const
+bool SparkelMeasure::doublesAreEqual(double const &a, double const &b) const
 {
     return fuzzyEqualNearZero(a, b);
 }
 
-bool SparkelMeasure::compareDoubleLists(QList<double> const& a, QList<double> const& b) const
+bool SparkelMeasure::compareDoubleLists(QList<double> const &a, QList<double> const &b) const
 {
     return a == b;
 }
 
-bool SparkelMeasure::comparePrpdPointLists(QList<PrpdPoint> const& a, QList<PrpdPoint> const& b) const
+bool SparkelMeasure::comparePrpdPointLists(QList<PrpdPoint> const &a, QList<PrpdPoint> const &b) const
 {
     if (a.size() != b.size())
         return false;
@@ -287,7 +340,7 @@ bool SparkelMeasure::comparePrpdPointLists(QList<PrpdPoint> const& a, QList<Prpd
     return true;
 }
 
-bool SparkelMeasure::comparePrpdPoints(PrpdPoint const& a, PrpdPoint const& b) const
+bool SparkelMeasure::comparePrpdPoints(PrpdPoint const &a, PrpdPoint const &b) const
 {
     return a.x == b.x && a.y == b.y && a.value == b.value;
 }

@@ -17,8 +17,8 @@ class DiagramData;
 // One cell of the phase-resolved (PRPD) matrix.
 struct PrpdPoint
 {
-    quint8 x = 0;     // column
-    quint8 y = 0;     // row
+    quint8 x = 0; // column
+    quint8 y = 0; // row
     quint8 value = 0; // pulse count in that cell
 };
 
@@ -48,9 +48,11 @@ class SparkelMeasure : public QObject
     Q_PROPERTY(double AvgPulse READ AvgPulse WRITE SetAvgPulse NOTIFY AvgPulseChanged)
     Q_PROPERTY(double MaxPulse READ MaxPulse WRITE SetMaxPulse NOTIFY MaxPulseChanged)
     Q_PROPERTY(double MaxHoldPulse READ MaxHoldPulse WRITE SetMaxHoldPulse NOTIFY MaxHoldPulseChanged)
-    Q_PROPERTY(double MaxHoldPulsePerCycle READ MaxHoldPulsePerCycle WRITE SetMaxHoldPulsePerCycle NOTIFY MaxHoldPulsePerCycleChanged)
+    Q_PROPERTY(double MaxHoldPulsePerCycle READ MaxHoldPulsePerCycle WRITE SetMaxHoldPulsePerCycle NOTIFY
+                   MaxHoldPulsePerCycleChanged)
     Q_PROPERTY(double Criticality READ Criticality WRITE SetCriticality NOTIFY CriticalityChanged)
-    Q_PROPERTY(double MaxHoldCriticality READ MaxHoldCriticality WRITE SetMaxHoldCriticality NOTIFY MaxHoldCriticalityChanged)
+    Q_PROPERTY(
+        double MaxHoldCriticality READ MaxHoldCriticality WRITE SetMaxHoldCriticality NOTIFY MaxHoldCriticalityChanged)
     Q_PROPERTY(double HistSamples READ HistSamples WRITE SetHistSamples NOTIFY HistSamplesChanged)
     Q_PROPERTY(QString Sn READ Sn WRITE SetSn NOTIFY SnChanged)
     Q_PROPERTY(double LevelOk READ LevelOk WRITE SetLevelOk NOTIFY LevelOkChanged)
@@ -71,15 +73,15 @@ public:
     // The value of every double that was not read from a file.
     static constexpr double NotSet = -1.7976931348623157e308;
 
-    explicit SparkelMeasure(QObject* parent = nullptr);
+    explicit SparkelMeasure(QObject *parent = nullptr);
     ~SparkelMeasure() override;
 
     MeasureType Type() const;
     QString Name() const;
-    QString const& Hash() const;
-    QString const& Qr() const;
-    QDate const& Date() const;
-    QTime const& Time() const;
+    QString const &Hash() const;
+    QString const &Qr() const;
+    QDate const &Date() const;
+    QTime const &Time() const;
 
     double Temperature() const;
     double Humidity() const;
@@ -110,8 +112,8 @@ public:
     QList<double> HistPpC() const;
     QList<PrpdPoint> PrpdPoints() const;
 
-    DiagramData* HistogramData() const;
-    DiagramData* PrpdData() const;
+    DiagramData *HistogramData() const;
+    DiagramData *PrpdData() const;
 
     QString Sn() const;
     QString SwVersion() const;
@@ -124,18 +126,18 @@ public:
 
     // Equal in kind, statistics, histograms and matrix; when and by which
     // instrument the measure was taken does not count.
-    bool operator==(SparkelMeasure const& other) const;
+    bool operator==(SparkelMeasure const &other) const;
 
     // The kind's display text ("Unknown" for anything outside 1 to 7).
     static QString NameOf(MeasureType type);
 
 public slots:
-    void SetHash(QString const& hash);
-    void SetQr(QString const& qr);
+    void SetHash(QString const &hash);
+    void SetQr(QString const &qr);
     void SetHumidity(double value);
     void SetTemperature(double value);
-    void SetDate(QDate const& date);
-    void SetTime(QTime const& time);
+    void SetDate(QDate const &date);
+    void SetTime(QTime const &time);
     void SetMains_freq(double value);
     void SetMinLevel(double value);
     void SetAvgLevel(double value);
@@ -153,7 +155,7 @@ public slots:
     void SetHistPpC(QList<double> values);
     void SetPrpdSamples(double value);
     void SetPrpdPoints(QList<Sparkel::Entities::Measures::PrpdPoint> points);
-    void SetType(Sparkel::Entities::Enumerations::MeasureType const& type);
+    void SetType(Sparkel::Entities::Enumerations::MeasureType const &type);
     void SetSn(QString sn);
     void SetRecalib(QDate recalib);
     void SetSwVersion(QString version);
@@ -199,10 +201,10 @@ signals:
     void PrpdWidthChanged(double value);
 
 private:
-    bool doublesAreEqual(double const& a, double const& b) const;
-    bool compareDoubleLists(QList<double> const& a, QList<double> const& b) const;
-    bool comparePrpdPointLists(QList<PrpdPoint> const& a, QList<PrpdPoint> const& b) const;
-    bool comparePrpdPoints(PrpdPoint const& a, PrpdPoint const& b) const;
+    bool doublesAreEqual(double const &a, double const &b) const;
+    bool compareDoubleLists(QList<double> const &a, QList<double> const &b) const;
+    bool comparePrpdPointLists(QList<PrpdPoint> const &a, QList<PrpdPoint> const &b) const;
+    bool comparePrpdPoints(PrpdPoint const &a, PrpdPoint const &b) const;
 
     struct Private;
     std::unique_ptr<Private> d;

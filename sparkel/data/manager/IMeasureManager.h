@@ -20,7 +20,7 @@ public:
     virtual std::vector<std::shared_ptr<IMeasureSet>> MeasureSets() const = 0;
     virtual void AddMeasureSet(std::shared_ptr<IMeasureSet> measureSet) = 0;
     virtual void RemoveMeasureSet(std::shared_ptr<IMeasureSet> measureSet) = 0;
-    virtual void SelectMeasureSet(QUuid const& id) = 0;
+    virtual void SelectMeasureSet(QUuid const &id) = 0;
     virtual void Clear() = 0;
 };
 

@@ -27,18 +27,18 @@ public:
 
     virtual ~IMeasureSet() = default;
 
-    virtual QUuid const& Id() const = 0;
-    virtual QString const& Folder() const = 0;
-    virtual QDate const& Date() const = 0;
-    virtual QString const& Recommendation() const = 0;
-    virtual QString const& ObjectType() const = 0;
-    virtual QString const& Termination() const = 0;
-    virtual QString const& Cable() const = 0;
-    virtual QString const& Description() const = 0;
+    virtual QUuid const &Id() const = 0;
+    virtual QString const &Folder() const = 0;
+    virtual QDate const &Date() const = 0;
+    virtual QString const &Recommendation() const = 0;
+    virtual QString const &ObjectType() const = 0;
+    virtual QString const &Termination() const = 0;
+    virtual QString const &Cable() const = 0;
+    virtual QString const &Description() const = 0;
     virtual bool Selected() const = 0;
-    virtual std::vector<DiagramData*> Pictures() const = 0;
+    virtual std::vector<DiagramData *> Pictures() const = 0;
     // The set takes ownership of the entry.
-    virtual void AddPicture(DiagramData* picture) = 0;
+    virtual void AddPicture(DiagramData *picture) = 0;
     virtual std::shared_ptr<SparkelMeasure> Internal() const = 0;
     virtual std::shared_ptr<SparkelMeasure> Flex() const = 0;
     virtual std::shared_ptr<SparkelMeasure> Parabolic() const = 0;

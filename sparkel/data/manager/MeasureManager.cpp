@@ -22,7 +22,7 @@ struct MeasureManager::Private
 {
     std::shared_ptr<IMeasureSet> backgroundNoise;
     std::vector<std::shared_ptr<IMeasureSet>> measureSets;
-    IBasicData* basicData = nullptr;
+    IBasicData *basicData = nullptr;
     // Set when the provider is a QObject: it turns null when the provider goes.
     QPointer<QObject> basicDataObject;
     bool basicDataIsObject = false;
@@ -36,7 +36,7 @@ std::shared_ptr<MeasureManager> MeasureManager::Instance()
     return instance;
 }
 
-MeasureManager::MeasureManager(QObject* parent)
+MeasureManager::MeasureManager(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -61,7 +61,7 @@ void MeasureManager::AddMeasureSet(std::shared_ptr<IMeasureSet> measureSet)
     if (!measureSet)
         return;
     const auto sets = d->measureSets;
-    for (const auto& listed : sets) {
+    for (const auto &listed : sets) {
         if (listed && listed->Id() == measureSet->Id())
             return;
     }
@@ -76,13 +76,13 @@ void MeasureManager::RemoveMeasureSet(std::shared_ptr<IMeasureSet> measureSet)
     RemoveMeasureSet(measureSet->Id());
 }
 
-void MeasureManager::RemoveMeasureSet(QUuid const& id)
+void MeasureManager::RemoveMeasureSet(QUuid const &id)
 {
     if (id.isNull())
         return;
-    auto& sets = d->measureSets;
+    auto &sets = d->measureSets;
     const auto found = std::find_if(sets.begin(), sets.end(),
-                                    [&id](const std::shared_ptr<IMeasureSet>& set) { return set && set->Id() == id; });
+                                    [&id](const std::shared_ptr<IMeasureSet> &set) { return set && set->Id() == id; });
     if (found == sets.end())
         return;
     const std::shared_ptr<IMeasureSet> removed = *found;
@@ -91,11 +91,11 @@ void MeasureManager::RemoveMeasureSet(QUuid const& id)
     emit MeasureSetsChanged();
 }
 
-void MeasureManager::SelectMeasureSet(QUuid const& id)
+void MeasureManager::SelectMeasureSet(QUuid const &id)
 {
     // Listeners may change the list while they handle the signal.
     const auto sets = d->measureSets;
-    for (const auto& set : sets) {
+    for (const auto &set : sets) {
         if (set && set->Id() == id) {
             emit MeasureSelected(set);
             return;
@@ -105,7 +105,7 @@ void MeasureManager::SelectMeasureSet(QUuid const& id)
 
 void MeasureManager::Move(int from, int to)
 {
-    auto& sets = d->measureSets;
+    auto &sets = d->measureSets;
     const int count = int(sets.size());
     if (from < 0 || from >= count || to < 0 || to >= count) {
         qCWarning(lcSparkel) << "Measure set move from" << from << "to" << to << "refused: the list holds" << count;
@@ -125,14 +125,14 @@ void MeasureManager::SetBackgroundNoiseLevel(std::shared_ptr<IMeasureSet> measur
     emit BackgroundNoiseLevelChanged();
 }
 
-void MeasureManager::SetBasicData(IBasicData* provider)
+void MeasureManager::SetBasicData(IBasicData *provider)
 {
     d->basicData = provider;
-    d->basicDataObject = dynamic_cast<QObject*>(provider);
+    d->basicDataObject = dynamic_cast<QObject *>(provider);
     d->basicDataIsObject = !d->basicDataObject.isNull();
 }
 
-MeasureManager::IBasicData* MeasureManager::BasicData() const
+MeasureManager::IBasicData *MeasureManager::BasicData() const
 {
     if (d->basicDataIsObject && d->basicDataObject.isNull())
         return nullptr;

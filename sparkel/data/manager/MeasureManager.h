@@ -30,18 +30,18 @@ public:
     std::vector<std::shared_ptr<IMeasureSet>> MeasureSets() const override;
     void AddMeasureSet(std::shared_ptr<IMeasureSet> measureSet) override;
     void RemoveMeasureSet(std::shared_ptr<IMeasureSet> measureSet) override;
-    void SelectMeasureSet(QUuid const& id) override;
+    void SelectMeasureSet(QUuid const &id) override;
     void Clear() override;
 
-    void RemoveMeasureSet(QUuid const& id);
+    void RemoveMeasureSet(QUuid const &id);
     // Positions outside the list are refused: the list stays as it is.
     void Move(int from, int to);
     void SetBackgroundNoiseLevel(std::shared_ptr<IMeasureSet> measureSet);
 
     // The provider is not owned. A provider that is a QObject is forgotten when
     // it is destroyed, so BasicData() never hands out a dangling pointer.
-    void SetBasicData(IBasicData* provider);
-    IBasicData* BasicData() const;
+    void SetBasicData(IBasicData *provider);
+    IBasicData *BasicData() const;
 
 signals:
     void BackgroundNoiseLevelChanged();
@@ -51,7 +51,7 @@ signals:
     void dataChanged();
 
 private:
-    explicit MeasureManager(QObject* parent = nullptr);
+    explicit MeasureManager(QObject *parent = nullptr);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -23,7 +23,7 @@ struct MeasureLoader::Private
 
 namespace {
 
-QString localPath(QUrl const& url)
+QString localPath(QUrl const &url)
 {
     if (url.isLocalFile())
         return url.toLocalFile();
@@ -34,22 +34,36 @@ QString localPath(QUrl const& url)
     return {};
 }
 
-void storeByKind(MeasureSet& set, std::shared_ptr<SparkelMeasure> measure)
+void storeByKind(MeasureSet &set, std::shared_ptr<SparkelMeasure> measure)
 {
     switch (measure->Type()) {
-    case Kind::Flex: set.SetFlex(std::move(measure)); break;
-    case Kind::Internal: set.SetInternal(std::move(measure)); break;
-    case Kind::ContactProbe: set.SetContactProbe(std::move(measure)); break;
-    case Kind::Parabolic: set.SetParabolic(std::move(measure)); break;
-    case Kind::HFCT: set.SetHFCT(std::move(measure)); break;
-    case Kind::TEV: set.SetTEV(std::move(measure)); break;
-    case Kind::LRHR: set.SetLRHR(std::move(measure)); break;
+    case Kind::Flex:
+        set.SetFlex(std::move(measure));
+        break;
+    case Kind::Internal:
+        set.SetInternal(std::move(measure));
+        break;
+    case Kind::ContactProbe:
+        set.SetContactProbe(std::move(measure));
+        break;
+    case Kind::Parabolic:
+        set.SetParabolic(std::move(measure));
+        break;
+    case Kind::HFCT:
+        set.SetHFCT(std::move(measure));
+        break;
+    case Kind::TEV:
+        set.SetTEV(std::move(measure));
+        break;
+    case Kind::LRHR:
+        set.SetLRHR(std::move(measure));
+        break;
     }
 }
 
 } // namespace
 
-MeasureLoader::MeasureLoader(QObject* parent)
+MeasureLoader::MeasureLoader(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -58,17 +72,17 @@ MeasureLoader::MeasureLoader(QObject* parent)
 
 MeasureLoader::~MeasureLoader() = default;
 
-void MeasureLoader::loadMeasure(QUrl const& folderPath, bool loadData)
+void MeasureLoader::loadMeasure(QUrl const &folderPath, bool loadData)
 {
     try {
         load(folderPath, loadData);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         // Nothing may escape a slot that QML calls; the folder simply gives no set.
         qCWarning(lcSparkel) << "Loading" << folderPath << "failed:" << e.what();
     }
 }
 
-void MeasureLoader::load(QUrl const& folderPath, bool loadData)
+void MeasureLoader::load(QUrl const &folderPath, bool loadData)
 {
     const QString path = localPath(folderPath);
     const QFileInfo folderInfo(path);
@@ -77,8 +91,8 @@ void MeasureLoader::load(QUrl const& folderPath, bool loadData)
         return;
     }
 
-    const QFileInfoList files = QDir(path).entryInfoList(
-        {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = QDir(path).entryInfoList({QStringLiteral("*.xml"), QStringLiteral("*.XML")},
+                                                         QDir::Files, QDir::Name | QDir::IgnoreCase);
 
     auto set = std::make_shared<MeasureSet>();
     set->SetFolder(path);

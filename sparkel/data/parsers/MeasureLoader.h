@@ -16,20 +16,20 @@ class MeasureLoader : public QObject
     Q_OBJECT
 
 public:
-    explicit MeasureLoader(QObject* parent = nullptr);
+    explicit MeasureLoader(QObject *parent = nullptr);
     ~MeasureLoader() override;
 
 public slots:
-    void loadMeasure(QUrl const& folderPath, bool loadData = true);
+    void loadMeasure(QUrl const &folderPath, bool loadData = true);
 
 signals:
     // Once per call that read at least one measure file.
-    void MeasureSetLoaded(QObject* sender, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet);
+    void MeasureSetLoaded(QObject *sender, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet);
     // The folder is not a readable folder ("PathNotValid").
     void MeasureLoadingFailed(QString message);
 
 private:
-    void load(QUrl const& folderPath, bool loadData);
+    void load(QUrl const &folderPath, bool loadData);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -6,7 +6,7 @@
 
 namespace Sparkel::Parsers {
 
-double toDouble(QString const& text)
+double toDouble(QString const &text)
 {
     static const QLocale c = [] {
         QLocale locale = QLocale::c();

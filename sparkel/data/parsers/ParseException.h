@@ -11,9 +11,9 @@ class ParseException : public std::runtime_error
 {
 public:
     // The message as given.
-    explicit ParseException(const char* message);
+    explicit ParseException(const char *message);
     // The message behind "Parsing error: ".
-    explicit ParseException(QString const& message);
+    explicit ParseException(QString const &message);
 };
 
 } // namespace Sparkel::Parsers

@@ -21,7 +21,7 @@ using NumberSetter = void (PdConfig::*)(double);
 using TextSetter = void (PdConfig::*)(QString);
 
 // Number elements of each section, looked up by section and element name.
-const QHash<QString, QHash<QString, NumberSetter>>& numberVocabulary()
+const QHash<QString, QHash<QString, NumberSetter>> &numberVocabulary()
 {
     static const QHash<QString, QHash<QString, NumberSetter>> vocabulary = {
         {QStringLiteral("SYSTEM"),
@@ -70,7 +70,7 @@ struct LimitSetters
     NumberSetter levelOk, levelBad, criticOk, criticBad;
 };
 
-const QHash<QString, LimitSetters>& limitVocabulary()
+const QHash<QString, LimitSetters> &limitVocabulary()
 {
     static const QHash<QString, LimitSetters> vocabulary = {
         {QStringLiteral("TEV"),
@@ -86,7 +86,7 @@ const QHash<QString, LimitSetters>& limitVocabulary()
 
 // The text of the current element, or nothing when the document breaks inside
 // it: a broken document only ends reading, it is no conversion error.
-std::optional<QString> valueText(QXmlStreamReader& xml)
+std::optional<QString> valueText(QXmlStreamReader &xml)
 {
     QString text = xml.readElementText();
     if (xml.hasError())
@@ -98,7 +98,7 @@ std::optional<QString> valueText(QXmlStreamReader& xml)
 
 PdConfigParser::PdConfigParser() = default;
 
-bool PdConfigParser::ParseXmlFile(QFileInfo const& file, std::shared_ptr<PdConfig> config)
+bool PdConfigParser::ParseXmlFile(QFileInfo const &file, std::shared_ptr<PdConfig> config)
 {
     if (!config)
         return false;
@@ -119,23 +119,22 @@ bool PdConfigParser::ParseXmlFile(QFileInfo const& file, std::shared_ptr<PdConfi
             if (xml.name() == QLatin1String("hash")) {
                 if (const auto text = valueText(xml))
                     config->setHash(*text);
-            }
-            else if (numberVocabulary().contains(xml.name().toString()))
+            } else if (numberVocabulary().contains(xml.name().toString()))
                 readSection(xml, *config);
         }
         input.close();
         return essentialValuesSet(*config);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         if (input.isOpen())
             input.close();
-        const char* message = e.what();
+        const char *message = e.what();
         qCDebug(lcSparkel) << "Error occured: " << (message && *message ? message : "Unknown exception");
     }
     return false;
 }
 
 // Reads one section up to its end tag; names of other sections mean nothing here.
-void PdConfigParser::readSection(QXmlStreamReader& xml, PdConfig& config) const
+void PdConfigParser::readSection(QXmlStreamReader &xml, PdConfig &config) const
 {
     const QString section = xml.name().toString();
     if (section == QLatin1String("TEV_SEQ")) {
@@ -174,7 +173,7 @@ void PdConfigParser::readSection(QXmlStreamReader& xml, PdConfig& config) const
 }
 
 // level or critic inside TEV, AA or HFCT: its ok and bad values.
-void PdConfigParser::readLimits(QXmlStreamReader& xml, PdConfig& config, QString const& section) const
+void PdConfigParser::readLimits(QXmlStreamReader &xml, PdConfig &config, QString const &section) const
 {
     const QString element = xml.name().toString();
     const LimitSetters family = limitVocabulary().value(section);
@@ -188,9 +187,9 @@ void PdConfigParser::readLimits(QXmlStreamReader& xml, PdConfig& config, QString
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        const NumberSetter setter = xml.name() == QLatin1String("ok") ? ok
-            : xml.name() == QLatin1String("bad")                      ? bad
-                                                                      : nullptr;
+        const NumberSetter setter = xml.name() == QLatin1String("ok")    ? ok
+                                    : xml.name() == QLatin1String("bad") ? bad
+                                                                         : nullptr;
         if (!setter)
             continue;
         if (const auto text = valueText(xml))
@@ -200,7 +199,7 @@ void PdConfigParser::readLimits(QXmlStreamReader& xml, PdConfig& config, QString
 
 // TEV_SEQ: the step count and the values of step1, step2, ... placed by the
 // last character of their name.
-void PdConfigParser::readStepSequence(QXmlStreamReader& xml, PdConfig& config) const
+void PdConfigParser::readStepSequence(QXmlStreamReader &xml, PdConfig &config) const
 {
     const QString section = xml.name().toString();
     QList<double> steps;
@@ -227,12 +226,12 @@ void PdConfigParser::readStepSequence(QXmlStreamReader& xml, PdConfig& config) c
     config.setTevSecStepValues(steps);
 }
 
-bool PdConfigParser::essentialValuesSet(PdConfig const& config) const
+bool PdConfigParser::essentialValuesSet(PdConfig const &config) const
 {
     return !config.Sn().isEmpty() && !config.Hash().isEmpty();
 }
 
-double PdConfigParser::getDoubleVal(QString const& text) const
+double PdConfigParser::getDoubleVal(QString const &text) const
 {
     return toDouble(text);
 }
@@ -244,7 +243,7 @@ int PdConfigParser::getIntValue(QChar digit) const
     return digit.unicode() - '0';
 }
 
-QDate PdConfigParser::getDateValue(QXmlStreamReader& xml) const
+QDate PdConfigParser::getDateValue(QXmlStreamReader &xml) const
 {
     const QString element = xml.name().toString();
     const auto read = valueText(xml);
@@ -253,7 +252,8 @@ QDate PdConfigParser::getDateValue(QXmlStreamReader& xml) const
     const QString text = read->trimmed();
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
-        throw ParseException(QStringLiteral("Could not get valid date from entry: %1 with value: %2").arg(element, text));
+        throw ParseException(
+            QStringLiteral("Could not get valid date from entry: %1 with value: %2").arg(element, text));
     return date;
 }
 

@@ -25,17 +25,17 @@ public:
 
     // True when the configuration names an instrument: serial number and hash
     // both present. Errors are logged ("Error occured: " and the message).
-    bool ParseXmlFile(QFileInfo const& file, std::shared_ptr<PdConfig> config);
+    bool ParseXmlFile(QFileInfo const &file, std::shared_ptr<PdConfig> config);
 
 private:
-    bool essentialValuesSet(PdConfig const& config) const;
-    double getDoubleVal(QString const& text) const;
+    bool essentialValuesSet(PdConfig const &config) const;
+    double getDoubleVal(QString const &text) const;
     int getIntValue(QChar digit) const;
-    QDate getDateValue(QXmlStreamReader& xml) const;
+    QDate getDateValue(QXmlStreamReader &xml) const;
 
-    void readSection(QXmlStreamReader& xml, PdConfig& config) const;
-    void readLimits(QXmlStreamReader& xml, PdConfig& config, QString const& section) const;
-    void readStepSequence(QXmlStreamReader& xml, PdConfig& config) const;
+    void readSection(QXmlStreamReader &xml, PdConfig &config) const;
+    void readLimits(QXmlStreamReader &xml, PdConfig &config, QString const &section) const;
+    void readStepSequence(QXmlStreamReader &xml, PdConfig &config) const;
 };
 
 } // namespace Sparkel::Parsers

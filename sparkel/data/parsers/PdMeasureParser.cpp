@@ -21,7 +21,7 @@ namespace {
 using DoubleSetter = void (SparkelMeasure::*)(double);
 
 // Children of the measure element that hold one number.
-const QHash<QString, DoubleSetter>& numberElements()
+const QHash<QString, DoubleSetter> &numberElements()
 {
     static const QHash<QString, DoubleSetter> elements = {
         {QStringLiteral("temperature"), &SparkelMeasure::SetTemperature},
@@ -54,7 +54,7 @@ struct LimitSetters
 bool isMeasureElement(QStringRef name)
 {
     return name == QLatin1String("AA") || name == QLatin1String("HFCT") || name == QLatin1String("TEV")
-        || name == QLatin1String("LRHR");
+           || name == QLatin1String("LRHR");
 }
 
 } // namespace
@@ -62,7 +62,7 @@ bool isMeasureElement(QStringRef name)
 PdMeasureParser::PdMeasureParser() = default;
 PdMeasureParser::~PdMeasureParser() = default;
 
-bool PdMeasureParser::ParseXmlFile(QFileInfo& file, std::shared_ptr<SparkelMeasure> measure)
+bool PdMeasureParser::ParseXmlFile(QFileInfo &file, std::shared_ptr<SparkelMeasure> measure)
 {
     QFile input;
     try {
@@ -137,9 +137,9 @@ bool PdMeasureParser::ParseXmlFile(QFileInfo& file, std::shared_ptr<SparkelMeasu
         measure->SetPrpdData(std::move(prpd));
 
         return essentialValuesSet(measure);
-    } catch (const ParseException& e) {
+    } catch (const ParseException &e) {
         qCDebug(lcSparkel) << "Error occured: " << e.what();
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         qCDebug(lcSparkel) << "Error occured: " << e.what();
     }
     if (input.isOpen())
@@ -147,7 +147,7 @@ bool PdMeasureParser::ParseXmlFile(QFileInfo& file, std::shared_ptr<SparkelMeasu
     return false;
 }
 
-void PdMeasureParser::readChild(QXmlStreamReader& xml, SparkelMeasure& measure) const
+void PdMeasureParser::readChild(QXmlStreamReader &xml, SparkelMeasure &measure) const
 {
     const QStringRef name = xml.name();
     if (name.isEmpty())
@@ -175,13 +175,13 @@ void PdMeasureParser::readChild(QXmlStreamReader& xml, SparkelMeasure& measure) 
 }
 
 // INFO, LEVEL and CRITIC: read the block's own children up to its end element.
-void PdMeasureParser::readBlock(QXmlStreamReader& xml, SparkelMeasure& measure) const
+void PdMeasureParser::readBlock(QXmlStreamReader &xml, SparkelMeasure &measure) const
 {
     const QString block = xml.name().toString();
     const bool isInfo = block == QLatin1String("INFO");
     const LimitSetters limits = block == QLatin1String("LEVEL")
-        ? LimitSetters{&SparkelMeasure::SetLevelOk, &SparkelMeasure::SetLevelBad}
-        : LimitSetters{&SparkelMeasure::SetCriticOk, &SparkelMeasure::SetCriticBad};
+                                    ? LimitSetters{&SparkelMeasure::SetLevelOk, &SparkelMeasure::SetLevelBad}
+                                    : LimitSetters{&SparkelMeasure::SetCriticOk, &SparkelMeasure::SetCriticBad};
 
     for (;;) {
         xml.readNext();
@@ -207,12 +207,12 @@ void PdMeasureParser::readBlock(QXmlStreamReader& xml, SparkelMeasure& measure) 
     }
 }
 
-double PdMeasureParser::getDoubleVal(QString const& text) const
+double PdMeasureParser::getDoubleVal(QString const &text) const
 {
     return toDouble(text);
 }
 
-QList<double> PdMeasureParser::getListOfDoubles(QXmlStreamReader& xml) const
+QList<double> PdMeasureParser::getListOfDoubles(QXmlStreamReader &xml) const
 {
     const QString text = xml.readElementText().trimmed();
     // Split at every single space: a doubled space leaves an empty part, which
@@ -220,28 +220,30 @@ QList<double> PdMeasureParser::getListOfDoubles(QXmlStreamReader& xml) const
     const QVector<QStringRef> parts = text.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
     QList<double> values;
     values.reserve(parts.size());
-    for (const QStringRef& part : parts)
+    for (const QStringRef &part : parts)
         values.append(getDoubleVal(part.toString()));
     return values;
 }
 
-QDate PdMeasureParser::getDateValue(QXmlStreamReader& xml, QString& format) const
+QDate PdMeasureParser::getDateValue(QXmlStreamReader &xml, QString &format) const
 {
     const QString element = xml.name().toString();
     const QString text = xml.readElementText().trimmed();
     const QDate date = QDate::fromString(text, format);
     if (!date.isValid())
-        throw ParseException(QStringLiteral("Could not get valid date from entry: %1 with value: %2").arg(element, text));
+        throw ParseException(
+            QStringLiteral("Could not get valid date from entry: %1 with value: %2").arg(element, text));
     return date;
 }
 
-QTime PdMeasureParser::getTimeValue(QXmlStreamReader& xml) const
+QTime PdMeasureParser::getTimeValue(QXmlStreamReader &xml) const
 {
     const QString element = xml.name().toString();
     const QString text = xml.readElementText().trimmed();
     const QTime time = QTime::fromString(text, QStringLiteral("hh:mm:ss"));
     if (!time.isValid())
-        throw ParseException(QStringLiteral("Could not get valid time from entry: %1 with value: %2").arg(element, text));
+        throw ParseException(
+            QStringLiteral("Could not get valid time from entry: %1 with value: %2").arg(element, text));
     return time;
 }
 

@@ -28,17 +28,17 @@ public:
 
     // True when the file named a known sensor kind and every value converted.
     // Errors are logged ("Error occured: " and the message), never thrown.
-    bool ParseXmlFile(QFileInfo& file, std::shared_ptr<SparkelMeasure> measure);
+    bool ParseXmlFile(QFileInfo &file, std::shared_ptr<SparkelMeasure> measure);
 
 private:
-    double getDoubleVal(QString const& text) const;
-    QList<double> getListOfDoubles(QXmlStreamReader& xml) const;
-    QDate getDateValue(QXmlStreamReader& xml, QString& format) const;
-    QTime getTimeValue(QXmlStreamReader& xml) const;
+    double getDoubleVal(QString const &text) const;
+    QList<double> getListOfDoubles(QXmlStreamReader &xml) const;
+    QDate getDateValue(QXmlStreamReader &xml, QString &format) const;
+    QTime getTimeValue(QXmlStreamReader &xml) const;
     bool essentialValuesSet(std::shared_ptr<SparkelMeasure> measure) const;
 
-    void readChild(QXmlStreamReader& xml, SparkelMeasure& measure) const;
-    void readBlock(QXmlStreamReader& xml, SparkelMeasure& measure) const;
+    void readChild(QXmlStreamReader &xml, SparkelMeasure &measure) const;
+    void readBlock(QXmlStreamReader &xml, SparkelMeasure &measure) const;
 };
 
 } // namespace Sparkel::Parsers

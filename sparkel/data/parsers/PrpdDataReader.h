@@ -25,14 +25,14 @@ public:
     PrpdDataReader();
     ~PrpdDataReader();
 
-    void ReadDataFiles(MeasureSet* measureSet);
+    void ReadDataFiles(MeasureSet *measureSet);
 
     // Data files of this format version and older are read.
     static constexpr quint8 MaxSupportedVersion = 1;
 
 private:
-    void ReadData(QDataStream& stream, MeasureSet* measureSet, MeasureType type, quint8 version);
-    void ReadVersion1(QDataStream& stream, SparkelMeasure& measure);
+    void ReadData(QDataStream &stream, MeasureSet *measureSet, MeasureType type, quint8 version);
+    void ReadVersion1(QDataStream &stream, SparkelMeasure &measure);
 };
 
 } // namespace Sparkel::Parsers

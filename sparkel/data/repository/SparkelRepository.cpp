@@ -14,7 +14,7 @@ std::shared_ptr<SparkelRepository> instance;
 // The settings store reads "/" and "\" in a key as group separators. Entry texts
 // are typed by the user, so the group key escapes them (and "%", the escape
 // character itself); the text is kept unchanged in the entry's Name value.
-QString groupKey(QString const& text)
+QString groupKey(QString const &text)
 {
     QString key;
     key.reserve(text.size());
@@ -53,7 +53,7 @@ struct SparkelRepository::Private
     std::unique_ptr<QSettings> settings;
 
     // False when nothing changed.
-    bool add(Entries& entries, QString const& text)
+    bool add(Entries &entries, QString const &text)
     {
         if (text.isEmpty() || entries.texts.contains(text))
             return false;
@@ -62,7 +62,7 @@ struct SparkelRepository::Private
         return true;
     }
 
-    bool remove(Entries& entries, QString const& text)
+    bool remove(Entries &entries, QString const &text)
     {
         if (!entries.texts.contains(text))
             return false;
@@ -83,12 +83,12 @@ struct SparkelRepository::Private
         return true;
     }
 
-    void load(Entries& entries)
+    void load(Entries &entries)
     {
         if (!settings->childGroups().contains(entries.group))
             return;
         settings->beginGroup(entries.group);
-        for (const QString& child : settings->childGroups()) {
+        for (const QString &child : settings->childGroups()) {
             settings->beginGroup(child);
             entries.texts.append(settings->value(nameKey).toString());
             settings->endGroup();
@@ -105,12 +105,12 @@ std::shared_ptr<SparkelRepository> SparkelRepository::Instance()
     return instance;
 }
 
-SparkelRepository::SparkelRepository(QObject* parent)
+SparkelRepository::SparkelRepository(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    d->settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, d->organisation,
-                                              d->application);
+    d->settings =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, d->organisation, d->application);
     load();
 }
 
@@ -124,57 +124,69 @@ void SparkelRepository::load()
     d->load(d->testObjectTypes);
 }
 
-void SparkelRepository::AddSwitchgear(QString const& text)
+void SparkelRepository::AddSwitchgear(QString const &text)
 {
     if (d->add(d->switchgearTypes, text))
         emit switchgearsChanged();
 }
 
-void SparkelRepository::AddTermination(QString const& text)
+void SparkelRepository::AddTermination(QString const &text)
 {
     if (d->add(d->terminations, text))
         emit terminationschanged();
 }
 
-void SparkelRepository::AddCables(QString const& text)
+void SparkelRepository::AddCables(QString const &text)
 {
     if (d->add(d->cables, text))
         emit cablesChanged();
 }
 
-void SparkelRepository::AddTestObjectType(QString const& text)
+void SparkelRepository::AddTestObjectType(QString const &text)
 {
     if (d->add(d->testObjectTypes, text))
         emit testObjectsChanged();
 }
 
-void SparkelRepository::RemoveSwitchgear(QString const& text)
+void SparkelRepository::RemoveSwitchgear(QString const &text)
 {
     if (d->remove(d->switchgearTypes, text))
         emit switchgearsChanged();
 }
 
-void SparkelRepository::RemoveTermination(QString const& text)
+void SparkelRepository::RemoveTermination(QString const &text)
 {
     if (d->remove(d->terminations, text))
         emit terminationschanged();
 }
 
-void SparkelRepository::RemoveCable(QString const& text)
+void SparkelRepository::RemoveCable(QString const &text)
 {
     if (d->remove(d->cables, text))
         emit cablesChanged();
 }
 
-void SparkelRepository::RemoveTestObject(QString const& text)
+void SparkelRepository::RemoveTestObject(QString const &text)
 {
     if (d->remove(d->testObjectTypes, text))
         emit testObjectsChanged();
 }
 
-QStringList SparkelRepository::SwitchgearTypes() const { return d->switchgearTypes.texts; }
-QStringList SparkelRepository::Terminations() const { return d->terminations.texts; }
-QStringList SparkelRepository::Cables() const { return d->cables.texts; }
-QStringList SparkelRepository::TestObjectTypes() const { return d->testObjectTypes.texts; }
+QStringList SparkelRepository::SwitchgearTypes() const
+{
+    return d->switchgearTypes.texts;
+}
+QStringList SparkelRepository::Terminations() const
+{
+    return d->terminations.texts;
+}
+QStringList SparkelRepository::Cables() const
+{
+    return d->cables.texts;
+}
+QStringList SparkelRepository::TestObjectTypes() const
+{
+    return d->testObjectTypes.texts;
+}
 
 } // namespace Sparkel::Repositories

@@ -20,15 +20,15 @@ public:
     static std::shared_ptr<SparkelRepository> Instance();
     ~SparkelRepository() override;
 
-    void AddSwitchgear(QString const& text);
-    void AddTermination(QString const& text);
-    void AddCables(QString const& text);
-    void AddTestObjectType(QString const& text);
+    void AddSwitchgear(QString const &text);
+    void AddTermination(QString const &text);
+    void AddCables(QString const &text);
+    void AddTestObjectType(QString const &text);
 
-    void RemoveSwitchgear(QString const& text);
-    void RemoveTermination(QString const& text);
-    void RemoveCable(QString const& text);
-    void RemoveTestObject(QString const& text);
+    void RemoveSwitchgear(QString const &text);
+    void RemoveTermination(QString const &text);
+    void RemoveCable(QString const &text);
+    void RemoveTestObject(QString const &text);
 
     QStringList SwitchgearTypes() const;
     QStringList Terminations() const;
@@ -43,7 +43,7 @@ signals:
 
 private:
     friend class ::TestSparkelRepository;
-    explicit SparkelRepository(QObject* parent = nullptr);
+    explicit SparkelRepository(QObject *parent = nullptr);
 
     void load();
 

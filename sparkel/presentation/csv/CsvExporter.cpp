@@ -27,7 +27,7 @@ using SensorMeasures = std::vector<std::pair<QString, std::shared_ptr<SparkelMea
 
 const QString NL = QStringLiteral("\n");
 
-QString translated(QString const& text)
+QString translated(QString const &text)
 {
     return QCoreApplication::translate("SparkelPlugin", text.toLocal8Bit().constData());
 }
@@ -43,7 +43,7 @@ QString number(double value)
     return isSet(value) ? QString::number(value, 'g', 6) : QStringLiteral("-");
 }
 
-QString headerLine(Section const& section)
+QString headerLine(Section const &section)
 {
     QString line;
     for (auto it = section.cbegin(); it != section.cend(); ++it)
@@ -51,7 +51,7 @@ QString headerLine(Section const& section)
     return line;
 }
 
-QString valueLine(Section const& section)
+QString valueLine(Section const &section)
 {
     QString line;
     for (auto it = section.cbegin(); it != section.cend(); ++it)
@@ -60,7 +60,7 @@ QString valueLine(Section const& section)
 }
 
 // A set's measurements by sensor key, in key order. LRHR is not exported.
-SensorMeasures sensorMeasures(IMeasureSet const& set)
+SensorMeasures sensorMeasures(IMeasureSet const &set)
 {
     const SensorMeasures all = {{QStringLiteral("ContactProbe"), set.ContactProbe()},
                                 {QStringLiteral("Flex"), set.Flex()},
@@ -69,14 +69,14 @@ SensorMeasures sensorMeasures(IMeasureSet const& set)
                                 {QStringLiteral("Parabolic"), set.Parabolic()},
                                 {QStringLiteral("TEV"), set.TEV()}};
     SensorMeasures present;
-    for (const auto& entry : all) {
+    for (const auto &entry : all) {
         if (entry.second)
             present.push_back(entry);
     }
     return present;
 }
 
-Section generalSection(Sparkel::Entities::Interfaces::IBasicData const& basic)
+Section generalSection(Sparkel::Entities::Interfaces::IBasicData const &basic)
 {
     const double voltage = basic.Voltage();
     return {{QStringLiteral("comment"), basic.Comment()},
@@ -92,7 +92,7 @@ Section generalSection(Sparkel::Entities::Interfaces::IBasicData const& basic)
              (voltage < 0 || !std::isfinite(voltage)) ? QStringLiteral("-") : QString::number(voltage, 'g', 6)}};
 }
 
-Section deviceSection(std::shared_ptr<IMeasureSet> const& set)
+Section deviceSection(std::shared_ptr<IMeasureSet> const &set)
 {
     if (!set)
         return {};
@@ -114,7 +114,7 @@ Section deviceSection(std::shared_ptr<IMeasureSet> const& set)
             {QStringLiteral("temperature"), number(measure->Temperature())}};
 }
 
-Section setSection(IMeasureSet const& set)
+Section setSection(IMeasureSet const &set)
 {
     return {{QStringLiteral("cable"), set.Cable()},
             {QStringLiteral("comment"), set.Recommendation()},
@@ -123,7 +123,7 @@ Section setSection(IMeasureSet const& set)
             {QStringLiteral("testObject"), set.ObjectType()}};
 }
 
-Section measurementSection(QString const& sensor, SparkelMeasure const& measure)
+Section measurementSection(QString const &sensor, SparkelMeasure const &measure)
 {
     const double ok = measure.CriticOk();
     const double bad = measure.CriticBad();
@@ -159,7 +159,7 @@ struct CsvExporter::Private
         return plain.toString(value, 'f', 0);
     }
 
-    Section noiseSection(QString const& sensor, SparkelMeasure const& measure) const
+    Section noiseSection(QString const &sensor, SparkelMeasure const &measure) const
     {
         return {{QStringLiteral("level"), localeNumber(measure.MaxLevel())},
                 {QStringLiteral("ppc"), localeNumber(measure.MaxPulse())},
@@ -176,7 +176,7 @@ CsvExporter::CsvExporter()
 
 CsvExporter::~CsvExporter() = default;
 
-QString CsvExporter::field(QString const& text)
+QString CsvExporter::field(QString const &text)
 {
     static const QString special = QStringLiteral(",\"\n\r");
     bool needsQuotes = false;
@@ -196,7 +196,7 @@ QString CsvExporter::field(QString const& text)
 QString CsvExporter::content() const
 {
     QString out = QStringLiteral("sep=,") + NL;
-    const auto* basic = d->manager->BasicData();
+    const auto *basic = d->manager->BasicData();
     if (!basic)
         return out;
 
@@ -214,7 +214,7 @@ QString CsvExporter::content() const
     out += NL + NL + translated(QStringLiteral("GroundNoise")) + NL;
     if (noise) {
         bool first = true;
-        for (const auto& [sensor, measure] : sensorMeasures(*noise)) {
+        for (const auto &[sensor, measure] : sensorMeasures(*noise)) {
             const Section row = d->noiseSection(sensor, *measure);
             if (first)
                 out += headerLine(row);
@@ -223,14 +223,14 @@ QString CsvExporter::content() const
         }
     }
 
-    for (const auto& set : sets) {
+    for (const auto &set : sets) {
         if (!set || !set->Selected())
             continue;
         const Section lines = setSection(*set);
         out += NL + NL + translated(QStringLiteral("MeasurementData")) + NL + headerLine(lines) + NL + valueLine(lines)
-            + NL + NL;
+               + NL + NL;
         bool first = true;
-        for (const auto& [sensor, measure] : sensorMeasures(*set)) {
+        for (const auto &[sensor, measure] : sensorMeasures(*set)) {
             const Section row = measurementSection(sensor, *measure);
             if (first)
                 out += headerLine(row) + NL;
@@ -241,7 +241,7 @@ QString CsvExporter::content() const
     return out;
 }
 
-bool CsvExporter::write(QUrl const& path)
+bool CsvExporter::write(QUrl const &path)
 {
     d->errorString.clear();
     const QString fileName = path.toLocalFile();

@@ -16,13 +16,13 @@ class CsvExporter
 public:
     CsvExporter();
     ~CsvExporter();
-    CsvExporter(CsvExporter const&) = delete;
-    CsvExporter& operator=(CsvExporter const&) = delete;
+    CsvExporter(CsvExporter const &) = delete;
+    CsvExporter &operator=(CsvExporter const &) = delete;
 
     // Writes the local file named by path, replacing it only once the new file is
     // complete. False when it could not be written (see errorString()); an older
     // file of that name is then left as it was.
-    bool write(QUrl const& path);
+    bool write(QUrl const &path);
     QString errorString() const;
 
     // The file's text (with "\n" line ends) as write() stores it.
@@ -30,7 +30,7 @@ public:
 
     // One field as written: quoted only when it holds the separator, a quote or
     // a line break, with inner quotes doubled.
-    static QString field(QString const& text);
+    static QString field(QString const &text);
 
 private:
     struct Private;

@@ -21,24 +21,24 @@ void HistoryPpcChartItem::clearBars()
     itemChanged();
 }
 
-void HistoryPpcChartItem::appendBar(double value, const QColor& colour)
+void HistoryPpcChartItem::appendBar(double value, const QColor &colour)
 {
     Q_UNUSED(value)
     m_colours.append(colour);
     itemChanged();
 }
 
-const QVector<QColor>& HistoryPpcChartItem::colours() const
+const QVector<QColor> &HistoryPpcChartItem::colours() const
 {
     return m_colours;
 }
 
-QwtColumnSymbol* HistoryPpcChartItem::specialSymbol(int sampleIndex, const QPointF& sample) const
+QwtColumnSymbol *HistoryPpcChartItem::specialSymbol(int sampleIndex, const QPointF &sample) const
 {
     Q_UNUSED(sample)
-    const QColor colour = sampleIndex >= 0 && sampleIndex < m_colours.size() ? m_colours.at(sampleIndex)
-                                                                             : QColor(Qt::white);
-    auto* symbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
+    const QColor colour =
+        sampleIndex >= 0 && sampleIndex < m_colours.size() ? m_colours.at(sampleIndex) : QColor(Qt::white);
+    auto *symbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
     symbol->setLineWidth(1);
     symbol->setPalette(QPalette(colour));
     return symbol;

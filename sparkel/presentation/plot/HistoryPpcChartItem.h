@@ -16,10 +16,10 @@ public:
 
     // Starts a new colour list (one colour per bar, in bar order).
     void clearBars();
-    void appendBar(double value, const QColor& colour);
-    const QVector<QColor>& colours() const;
+    void appendBar(double value, const QColor &colour);
+    const QVector<QColor> &colours() const;
 
-    QwtColumnSymbol* specialSymbol(int sampleIndex, const QPointF& sample) const override;
+    QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &sample) const override;
     QwtText barTitle(int sampleIndex) const override;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace Sparkel::Plot {
 
-HistoryPpcScaleDraw::HistoryPpcScaleDraw(Qt::Orientation orientation, const QStringList& labels)
+HistoryPpcScaleDraw::HistoryPpcScaleDraw(Qt::Orientation orientation, const QStringList &labels)
     : m_labels(labels)
 {
     setTickLength(QwtScaleDiv::MinorTick, 0);

@@ -10,7 +10,7 @@ namespace Sparkel::Plot {
 class HistoryPpcScaleDraw : public QwtScaleDraw
 {
 public:
-    HistoryPpcScaleDraw(Qt::Orientation orientation, const QStringList& labels);
+    HistoryPpcScaleDraw(Qt::Orientation orientation, const QStringList &labels);
     ~HistoryPpcScaleDraw() override;
 
     QwtText label(double value) const override;

@@ -27,7 +27,7 @@ const QColor barBad(QStringLiteral("#F00000"));
 const QColor barRaised(QStringLiteral("#F1B500"));
 const QColor barGood(QStringLiteral("#007700"));
 
-void deleteIfDetached(QwtPlotItem* item)
+void deleteIfDetached(QwtPlotItem *item)
 {
     if (item && !item->plot())
         delete item;
@@ -38,13 +38,13 @@ void deleteIfDetached(QwtPlotItem* item)
 struct PdHistoryPlot::Private
 {
     std::unique_ptr<QwtPlot> plot;
-    QwtPlotCurve* ppcCurve = nullptr;
-    QwtSymbol* ppcSymbol = nullptr;
-    HistoryPpcChartItem* bars = nullptr;
+    QwtPlotCurve *ppcCurve = nullptr;
+    QwtSymbol *ppcSymbol = nullptr;
+    HistoryPpcChartItem *bars = nullptr;
     QVariant measure;
     QImage image;
     QFont titleFont;
-    QwtPlotCurve* averageLine = nullptr;
+    QwtPlotCurve *averageLine = nullptr;
 
     ~Private()
     {
@@ -55,7 +55,7 @@ struct PdHistoryPlot::Private
     }
 };
 
-PdHistoryPlot::PdHistoryPlot(QQuickItem* parent)
+PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , d(std::make_unique<Private>())
 {
@@ -70,8 +70,8 @@ PdHistoryPlot::PdHistoryPlot(QQuickItem* parent)
     d->ppcSymbol = new QwtSymbol(QwtSymbol::Ellipse);
     d->ppcSymbol->setSize(8, 8);
     d->ppcSymbol->setBrush(QBrush(Qt::black, Qt::SolidPattern));
-    d->ppcSymbol->setPen(QPen(QBrush(Qt::transparent, Qt::SolidPattern), 0, Qt::SolidLine, Qt::SquareCap,
-                              Qt::BevelJoin));
+    d->ppcSymbol->setPen(
+        QPen(QBrush(Qt::transparent, Qt::SolidPattern), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 
     d->ppcCurve->setTitle(QStringLiteral("PpcHistory"));
 
@@ -100,14 +100,14 @@ QVariant PdHistoryPlot::Measure() const
     return d->measure;
 }
 
-void PdHistoryPlot::SetMeasure(const QVariant& value)
+void PdHistoryPlot::SetMeasure(const QVariant &value)
 {
     if (value == d->measure)
         return;
     d->measure = value;
 
-    auto* entry = value.value<DiagramData*>();
-    auto* measure = entry ? qobject_cast<SparkelMeasure*>(entry->parent()) : nullptr;
+    auto *entry = value.value<DiagramData *>();
+    auto *measure = entry ? qobject_cast<SparkelMeasure *>(entry->parent()) : nullptr;
     if (measure) {
         const QList<double> ppc = measure->HistPpC();
         const int count = ppc.size();
@@ -133,7 +133,7 @@ void PdHistoryPlot::SetMeasure(const QVariant& value)
         QVector<double> heights;
         for (double level : levels) {
             const QColor colour = level >= measure->LevelBad() ? barBad
-                : level > measure->LevelOk()                   ? barRaised
+                                  : level > measure->LevelOk() ? barRaised
                                                                : barGood;
             d->bars->appendBar(level, colour);
             heights.append(level);
@@ -155,7 +155,7 @@ void PdHistoryPlot::SetMeasure(const QVariant& value)
     emit measureChanged();
 }
 
-const QImage& PdHistoryPlot::image()
+const QImage &PdHistoryPlot::image()
 {
     render();
     return d->image;
@@ -166,12 +166,12 @@ QImage PdHistoryPlot::image(qreal pixelRatio)
     return renderPlotPicture(*d->plot, contentsBoundingRect().size().toSize(), pixelRatio);
 }
 
-QwtPlot* PdHistoryPlot::plotWidget() const
+QwtPlot *PdHistoryPlot::plotWidget() const
 {
     return d->plot.get();
 }
 
-void PdHistoryPlot::paint(QPainter* painter)
+void PdHistoryPlot::paint(QPainter *painter)
 {
     if (contentsBoundingRect().size().toSize() == d->image.size())
         painter->drawImage(QPointF(0, 0), d->image);

@@ -21,21 +21,21 @@ class PdHistoryPlot : public QQuickPaintedItem
     Q_PROPERTY(QVariant measure READ Measure WRITE SetMeasure NOTIFY measureChanged)
 
 public:
-    explicit PdHistoryPlot(QQuickItem* parent = nullptr);
+    explicit PdHistoryPlot(QQuickItem *parent = nullptr);
     ~PdHistoryPlot() override;
 
     QVariant Measure() const;
-    void SetMeasure(const QVariant& value);
+    void SetMeasure(const QVariant &value);
 
     // Renders at once at the item's size; valid until the next render.
-    const QImage& image();
+    const QImage &image();
     // The same picture drawn finer (pixelRatio device pixels per item unit), for print.
     QImage image(qreal pixelRatio);
 
     // The offscreen plot widget (never shown), for inspection.
-    QwtPlot* plotWidget() const;
+    QwtPlot *plotWidget() const;
 
-    void paint(QPainter* painter) override;
+    void paint(QPainter *painter) override;
 
 signals:
     void measureChanged();

@@ -5,7 +5,7 @@
 
 namespace Sparkel::Plot {
 
-PdPlotProvider::PdPlotProvider(QObject* parent)
+PdPlotProvider::PdPlotProvider(QObject *parent)
     : QObject(parent)
 {
 }

@@ -18,7 +18,7 @@ class PdPlotProvider : public QObject
     Q_OBJECT
 
 public:
-    explicit PdPlotProvider(QObject* parent = nullptr);
+    explicit PdPlotProvider(QObject *parent = nullptr);
     ~PdPlotProvider() override;
 
 public slots:

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QPalette>
+#include <QResizeEvent>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -16,20 +16,20 @@ namespace {
 // rendered; the scale widgets would then map their ticks with the geometry of
 // the previous render while the canvas already uses the new one. Deliver them
 // first, parents before children (a parent's resize lays its children out).
-void deliverPendingResizes(QWidget& widget)
+void deliverPendingResizes(QWidget &widget)
 {
     if (widget.testAttribute(Qt::WA_PendingResizeEvent)) {
         widget.setAttribute(Qt::WA_PendingResizeEvent, false);
         QResizeEvent event(widget.size(), QSize());
         QCoreApplication::sendEvent(&widget, &event);
     }
-    for (auto* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto *child : widget.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         deliverPendingResizes(*child);
 }
 
 } // namespace
 
-QImage renderPlotPicture(QwtPlot& plot, const QSize& size, qreal pixelRatio)
+QImage renderPlotPicture(QwtPlot &plot, const QSize &size, qreal pixelRatio)
 {
     if (pixelRatio <= 0)
         pixelRatio = 1.0;
@@ -50,11 +50,11 @@ QImage renderPlotPicture(QwtPlot& plot, const QSize& size, qreal pixelRatio)
     return image;
 }
 
-void applyPlainWhiteLook(QwtPlot& plot)
+void applyPlainWhiteLook(QwtPlot &plot)
 {
     plot.setCanvasBackground(QBrush(Qt::white));
     plot.setFrameShadow(QFrame::Plain);
-    if (auto* canvas = qobject_cast<QwtPlotCanvas*>(plot.canvas()))
+    if (auto *canvas = qobject_cast<QwtPlotCanvas *>(plot.canvas()))
         canvas->setFrameStyle(QFrame::NoFrame);
     QPalette palette = plot.palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));

@@ -24,7 +24,7 @@ using Sparkel::Entities::Measures::SparkelMeasure;
 
 namespace {
 
-QwtLinearColorMap* greenToRed()
+QwtLinearColorMap *greenToRed()
 {
     return new QwtLinearColorMap(Qt::green, Qt::red, QwtColorMap::RGB);
 }
@@ -34,17 +34,17 @@ QwtLinearColorMap* greenToRed()
 struct PrpdPlot::Private
 {
     std::unique_ptr<QwtPlot> plot;
-    QwtPlotGrid* grid = nullptr;
+    QwtPlotGrid *grid = nullptr;
     QVariant measure;
     QImage image;
-    QwtPlotSpectroCurve* curve = nullptr;
+    QwtPlotSpectroCurve *curve = nullptr;
     QVector<QwtPoint3D> samples; // what the curve holds (its store is not public)
-    QwtScaleWidget* colorBar = nullptr;
+    QwtScaleWidget *colorBar = nullptr;
     QwtInterval colorRange{0.0, 100.0};
     QFont titleFont;
 };
 
-PrpdPlot::PrpdPlot(QQuickItem* parent)
+PrpdPlot::PrpdPlot(QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , d(std::make_unique<Private>())
 {
@@ -92,14 +92,14 @@ QVariant PrpdPlot::Measure() const
     return d->measure;
 }
 
-void PrpdPlot::SetMeasure(const QVariant& value)
+void PrpdPlot::SetMeasure(const QVariant &value)
 {
     if (value == d->measure)
         return;
     d->measure = value;
 
-    auto* entry = value.value<DiagramData*>();
-    auto* measure = entry ? qobject_cast<SparkelMeasure*>(entry->parent()) : nullptr;
+    auto *entry = value.value<DiagramData *>();
+    auto *measure = entry ? qobject_cast<SparkelMeasure *>(entry->parent()) : nullptr;
     if (measure) {
         const double xScale = measure->PrpdWidth() / measure->PrpdXrange();
         const double yScale = measure->PrpdHeight() / measure->PrpdYrange();
@@ -107,11 +107,10 @@ void PrpdPlot::SetMeasure(const QVariant& value)
         const auto cells = measure->PrpdPoints();
         QVector<QwtPoint3D> samples;
         samples.reserve(cells.size());
-        for (const auto& cell : cells) {
+        for (const auto &cell : cells) {
             if (cell.value == 0)
                 continue;
-            samples.append(QwtPoint3D(double(cell.x) / xScale, (height - double(cell.y)) / yScale,
-                                      double(cell.value)));
+            samples.append(QwtPoint3D(double(cell.x) / xScale, (height - double(cell.y)) / yScale, double(cell.value)));
         }
         d->curve->setSamples(samples);
         d->samples = samples;
@@ -131,17 +130,17 @@ QImage PrpdPlot::image(qreal pixelRatio)
     return renderPlotPicture(*d->plot, contentsBoundingRect().size().toSize(), pixelRatio);
 }
 
-const QVector<QwtPoint3D>& PrpdPlot::samples() const
+const QVector<QwtPoint3D> &PrpdPlot::samples() const
 {
     return d->samples;
 }
 
-QwtPlot* PrpdPlot::plotWidget() const
+QwtPlot *PrpdPlot::plotWidget() const
 {
     return d->plot.get();
 }
 
-void PrpdPlot::paint(QPainter* painter)
+void PrpdPlot::paint(QPainter *painter)
 {
     if (contentsBoundingRect().size().toSize() == d->image.size())
         painter->drawImage(QPointF(0, 0), d->image);

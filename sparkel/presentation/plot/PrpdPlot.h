@@ -23,11 +23,11 @@ class PrpdPlot : public QQuickPaintedItem
     Q_PROPERTY(QVariant measure READ Measure WRITE SetMeasure NOTIFY measureChanged)
 
 public:
-    explicit PrpdPlot(QQuickItem* parent = nullptr);
+    explicit PrpdPlot(QQuickItem *parent = nullptr);
     ~PrpdPlot() override;
 
     QVariant Measure() const;
-    void SetMeasure(const QVariant& value);
+    void SetMeasure(const QVariant &value);
 
     // Renders at once at the item's size and returns the new picture.
     QImage image();
@@ -35,11 +35,11 @@ public:
     QImage image(qreal pixelRatio);
 
     // The dots of the current pattern (time, level, count), as the curve holds them.
-    const QVector<QwtPoint3D>& samples() const;
+    const QVector<QwtPoint3D> &samples() const;
     // The offscreen plot widget (never shown), for inspection.
-    QwtPlot* plotWidget() const;
+    QwtPlot *plotWidget() const;
 
-    void paint(QPainter* painter) override;
+    void paint(QPainter *painter) override;
 
 signals:
     void measureChanged();

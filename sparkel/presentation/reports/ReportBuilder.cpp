@@ -83,11 +83,14 @@ constexpr qreal plotPixelRatio = 1.6;
 // about 300 dpi at the image row's height.
 constexpr int pictureMaxHeight = 480;
 
-SensorTable sensorsOf(const IMeasureSet& set)
+SensorTable sensorsOf(const IMeasureSet &set)
 {
-    return {{QStringLiteral("ContactProbe"), set.ContactProbe()}, {QStringLiteral("Flex"), set.Flex()},
-            {QStringLiteral("HFCT"), set.HFCT()},                 {QStringLiteral("Internal"), set.Internal()},
-            {QStringLiteral("LRHR"), set.LRHR()},                 {QStringLiteral("Parabolic"), set.Parabolic()},
+    return {{QStringLiteral("ContactProbe"), set.ContactProbe()},
+            {QStringLiteral("Flex"), set.Flex()},
+            {QStringLiteral("HFCT"), set.HFCT()},
+            {QStringLiteral("Internal"), set.Internal()},
+            {QStringLiteral("LRHR"), set.LRHR()},
+            {QStringLiteral("Parabolic"), set.Parabolic()},
             {QStringLiteral("TEV"), set.TEV()}};
 }
 
@@ -110,31 +113,31 @@ QString levelUnit(MeasureType type)
     }
 }
 
-std::shared_ptr<ControlItem> asControl(const std::shared_ptr<IItem>& item)
+std::shared_ptr<ControlItem> asControl(const std::shared_ptr<IItem> &item)
 {
     return std::dynamic_pointer_cast<ControlItem>(item);
 }
 
-std::shared_ptr<PositionAttribute> positionOf(const std::shared_ptr<ControlItem>& control)
+std::shared_ptr<PositionAttribute> positionOf(const std::shared_ptr<ControlItem> &control)
 {
     return std::dynamic_pointer_cast<PositionAttribute>(control->handBack(AttributeType::POS));
 }
 
-QString valueFor(const ValueTable& table, const std::shared_ptr<ControlItem>& control)
+QString valueFor(const ValueTable &table, const std::shared_ptr<ControlItem> &control)
 {
     const auto found = table.find(control->key());
     return found != table.end() ? found->second : control->value();
 }
 
 // A control of a cloned row or page gets an identity of its own.
-void renew(const std::shared_ptr<ControlItem>& control)
+void renew(const std::shared_ptr<ControlItem> &control)
 {
     control->setUuid(QUuid::createUuid());
     control->setIdN(control->uuid().toString());
 }
 
 // Moves a control down by distance mm; a line moves both its ends.
-void moveDown(const std::shared_ptr<ControlItem>& control, double distance)
+void moveDown(const std::shared_ptr<ControlItem> &control, double distance)
 {
     const auto position = positionOf(control);
     if (!position || distance == 0.0)
@@ -154,7 +157,7 @@ struct Span
     double bottom = 0.0;
 };
 
-std::optional<Span> spanOf(const std::shared_ptr<ControlItem>& control)
+std::optional<Span> spanOf(const std::shared_ptr<ControlItem> &control)
 {
     const auto position = positionOf(control);
     if (!position)
@@ -166,17 +169,17 @@ std::optional<Span> spanOf(const std::shared_ptr<ControlItem>& control)
 
 // The vertical span of a group of controls; none when no control has a place.
 template<typename Controls>
-std::optional<Span> extentOf(const Controls& controls)
+std::optional<Span> extentOf(const Controls &controls)
 {
     std::optional<Span> extent;
-    for (const auto& control : controls) {
+    for (const auto &control : controls) {
         if (const auto span = spanOf(control))
             extent = extent ? Span{std::min(extent->top, span->top), std::max(extent->bottom, span->bottom)} : *span;
     }
     return extent;
 }
 
-bool isHorizontalLine(const std::shared_ptr<ControlItem>& control)
+bool isHorizontalLine(const std::shared_ptr<ControlItem> &control)
 {
     const auto position = positionOf(control);
     return position && position->isLine() && position->fromY() == position->toY();
@@ -192,7 +195,7 @@ constexpr double recommendationBlockTop = 183.0;
 constexpr double blockSpacing = 3.0;
 
 // A picture named by a file URL or a plain path (or resource path).
-QImage loadPicture(const QString& text)
+QImage loadPicture(const QString &text)
 {
     const QString localFile = QUrl(text).toLocalFile();
     QImage picture;
@@ -204,7 +207,7 @@ QImage loadPicture(const QString& text)
 }
 
 // Widens an image control to the picture's aspect ratio at the control's height.
-void fitWidth(const std::shared_ptr<ControlItem>& control, const QImage& picture)
+void fitWidth(const std::shared_ptr<ControlItem> &control, const QImage &picture)
 {
     const auto position = positionOf(control);
     if (position && picture.height() > 0)
@@ -221,8 +224,8 @@ struct ReportBuilder::Private
     std::shared_ptr<LayoutReader> reader;
     std::shared_ptr<MeasureManager> measureManager;
     std::shared_ptr<LayoutNode> reportLayout;
-    LayoutManager* layoutManager = nullptr;
-    FEManager* feManager = nullptr;
+    LayoutManager *layoutManager = nullptr;
+    FEManager *feManager = nullptr;
 
     QString defaultTemplate = resourceRoot + QStringLiteral("XML/sparkel_default_layout.xml");
     QString measureTemplate = resourceRoot + QStringLiteral("XML/sparkel_measure.xml");
@@ -280,12 +283,12 @@ struct ReportBuilder::Private
         }
     }
 
-    QString loadIcon(const QString& path) const
+    QString loadIcon(const QString &path) const
     {
         return feManager ? feManager->loadImageFromUrl(path, 64, 64, QUuid()) : QString();
     }
 
-    void fail(const QString& message)
+    void fail(const QString &message)
     {
         qCWarning(lcReports).noquote() << message;
         if (failure.isEmpty())
@@ -294,7 +297,7 @@ struct ReportBuilder::Private
 
     // The pages of a fragment template; a template that cannot be read or holds
     // no page marks the build as failed.
-    std::vector<std::shared_ptr<DetailNode>> readPages(const QString& path)
+    std::vector<std::shared_ptr<DetailNode>> readPages(const QString &path)
     {
         if (!reader)
             return {};
@@ -308,7 +311,7 @@ struct ReportBuilder::Private
         return pages;
     }
 
-    std::shared_ptr<DetailNode> readFirstPage(const QString& path)
+    std::shared_ptr<DetailNode> readFirstPage(const QString &path)
     {
         auto pages = readPages(path);
         return pages.empty() ? nullptr : pages.front();
@@ -316,14 +319,14 @@ struct ReportBuilder::Private
 
     // Copies the controls of a row template into target, moved down by pitch mm;
     // returns the controls it added.
-    std::vector<std::shared_ptr<ControlItem>> cloneRow(const std::shared_ptr<DetailNode>& row, double pitch,
-                                                       const ValueTable& table,
-                                                       const std::shared_ptr<DetailNode>& target) const
+    std::vector<std::shared_ptr<ControlItem>> cloneRow(const std::shared_ptr<DetailNode> &row, double pitch,
+                                                       const ValueTable &table,
+                                                       const std::shared_ptr<DetailNode> &target) const
     {
         std::vector<std::shared_ptr<ControlItem>> added;
         if (!row || !target)
             return added;
-        for (const auto& item : row->childs()) {
+        for (const auto &item : row->childs()) {
             const auto control = asControl(item);
             if (!control)
                 continue;
@@ -337,15 +340,15 @@ struct ReportBuilder::Private
     }
 
     ValueTable deviceRows() const;
-    double pageBodyBottom(const std::shared_ptr<DetailNode>& page) const;
-    std::vector<std::shared_ptr<DetailNode>> flowMeasurePage(const std::shared_ptr<DetailNode>& page,
-                                                             const std::vector<Block>& blocks, double lowestBlockTop,
+    double pageBodyBottom(const std::shared_ptr<DetailNode> &page) const;
+    std::vector<std::shared_ptr<DetailNode>> flowMeasurePage(const std::shared_ptr<DetailNode> &page,
+                                                             const std::vector<Block> &blocks, double lowestBlockTop,
                                                              double contentTop);
-    void imagePages(const std::vector<DiagramData*>& selected);
-    QString pictureValue(DiagramData& entry, QImage* picture);
+    void imagePages(const std::vector<DiagramData *> &selected);
+    QString pictureValue(DiagramData &entry, QImage *picture);
 };
 
-ReportBuilder::ReportBuilder(QObject* parent)
+ReportBuilder::ReportBuilder(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -373,7 +376,7 @@ ReportBuilder::ReportBuilder(QObject* parent)
 
 ReportBuilder::~ReportBuilder() = default;
 
-void ReportBuilder::setTemplateFolder(const QString& folder)
+void ReportBuilder::setTemplateFolder(const QString &folder)
 {
     const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     d->defaultTemplate = root + QStringLiteral("sparkel_default_layout.xml");
@@ -416,7 +419,7 @@ void ReportBuilder::createReport()
                 setAddress();
             }
         }
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         d->fail(QStringLiteral("The report could not be built: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
         d->fail(QStringLiteral("The report could not be built."));
@@ -461,7 +464,7 @@ void ReportBuilder::setLogo()
     if (!d->reportLayout || !d->reportLayout->pageheader())
         return;
     std::shared_ptr<ControlItem> control;
-    for (const auto& item : d->reportLayout->pageheader()->childs()) {
+    for (const auto &item : d->reportLayout->pageheader()->childs()) {
         if (item && item->uuid() == d->logoUuid) {
             control = asControl(item);
             break;
@@ -482,7 +485,7 @@ void ReportBuilder::setAddress()
 {
     if (!d->reportLayout || !d->reportLayout->pageheader() || !d->platform)
         return;
-    for (const auto& item : d->reportLayout->pageheader()->childs()) {
+    for (const auto &item : d->reportLayout->pageheader()->childs()) {
         const auto control = asControl(item);
         if (control && control->key() == QLatin1String("address")) {
             control->setValue(d->platform->Address());
@@ -495,8 +498,8 @@ void ReportBuilder::translate()
 {
     if (!d->reportLayout)
         return;
-    for (const auto& page : d->reportLayout->details()) {
-        for (const auto& item : page->childs()) {
+    for (const auto &page : d->reportLayout->details()) {
+        for (const auto &item : page->childs()) {
             const auto control = asControl(item);
             // A picture's value is its PNG data, never a catalogue key.
             if (!control || control->itemType() == ItemType::IMAGE)
@@ -519,8 +522,8 @@ ValueTable ReportBuilder::Private::deviceRows() const
     if (!set)
         return table;
     std::shared_ptr<SparkelMeasure> measure;
-    for (const auto& candidate : {set->Internal(), set->Flex(), set->ContactProbe(), set->Parabolic(), set->TEV(),
-                                  set->HFCT(), set->LRHR()}) {
+    for (const auto &candidate :
+         {set->Internal(), set->Flex(), set->ContactProbe(), set->Parabolic(), set->TEV(), set->HFCT(), set->LRHR()}) {
         if (candidate) {
             measure = candidate;
             break;
@@ -551,7 +554,7 @@ void ReportBuilder::createFirstPage()
     d->firstPage = pages.front();
 
     ValueTable table;
-    if (const auto* basic = d->measureManager->BasicData()) {
+    if (const auto *basic = d->measureManager->BasicData()) {
         table[QStringLiteral("name")] = basic->Name();
         table[QStringLiteral("number")] = basic->Number();
         table[QStringLiteral("location")] = basic->Location();
@@ -559,18 +562,19 @@ void ReportBuilder::createFirstPage()
         table[QStringLiteral("comment")] = basic->Comment();
         table[QStringLiteral("type")] = basic->SwitchgearType();
         table[QStringLiteral("manufacturer")] = basic->Manufacturer();
-        table[QStringLiteral("installationYear")] =
-            basic->YearOfInstallation().isValid() ? basic->YearOfInstallation().toString(QStringLiteral("yyyy")) : QString();
+        table[QStringLiteral("installationYear")] = basic->YearOfInstallation().isValid()
+                                                        ? basic->YearOfInstallation().toString(QStringLiteral("yyyy"))
+                                                        : QString();
         const double voltage = basic->Voltage();
-        table[QStringLiteral("voltage")] = voltage < 0 || !std::isfinite(voltage) ? QStringLiteral("-")
-                                                                                  : d->locale.toString(voltage, 'f', 2);
+        table[QStringLiteral("voltage")] =
+            voltage < 0 || !std::isfinite(voltage) ? QStringLiteral("-") : d->locale.toString(voltage, 'f', 2);
         table[QStringLiteral("tempUnit")] = d->platform ? d->platform->TemperatureUnit() : QString();
         table[QStringLiteral("costumer")] = basic->Customer();
     }
-    for (auto& row : d->deviceRows())
+    for (auto &row : d->deviceRows())
         table.insert(row);
 
-    for (const auto& item : d->firstPage->childs()) {
+    for (const auto &item : d->firstPage->childs()) {
         if (const auto control = asControl(item))
             control->setValue(valueFor(table, control));
     }
@@ -582,7 +586,7 @@ void ReportBuilder::createBNLEntries()
     if (!bnl)
         return;
     int n = 0;
-    for (const auto& [key, measure] : sensorsOf(*bnl)) {
+    for (const auto &[key, measure] : sensorsOf(*bnl)) {
         const auto row = d->readFirstPage(d->bnlLineTemplate);
         if (!row || !measure)
             continue;
@@ -604,7 +608,7 @@ void ReportBuilder::createMeasurePages()
     const auto bnl = d->measureManager->BackgroundNoiseLevel();
     const SensorTable bnlMeasures = bnl ? sensorsOf(*bnl) : SensorTable{};
 
-    for (const auto& set : d->measureManager->MeasureSets()) {
+    for (const auto &set : d->measureManager->MeasureSets()) {
         if (!set || !set->Selected())
             continue;
         const auto page = d->readFirstPage(d->measureTemplate);
@@ -620,7 +624,7 @@ void ReportBuilder::createMeasurePages()
         Block pageControls;
         Block evaluation;
         Block recommendation;
-        for (const auto& item : page->childs()) {
+        for (const auto &item : page->childs()) {
             const auto control = asControl(item);
             if (!control)
                 continue;
@@ -637,10 +641,10 @@ void ReportBuilder::createMeasurePages()
         // Where the page's own content starts: a continuation page starts there too.
         const double contentTop = extentOf(pageControls).value_or(Span{}).top;
 
-        std::vector<DiagramData*> diagrams;
+        std::vector<DiagramData *> diagrams;
         std::optional<double> rowsBottom;
         int n = 0;
-        for (const auto& [key, measure] : sensorsOf(*set)) {
+        for (const auto &[key, measure] : sensorsOf(*set)) {
             const auto measureRow = d->readFirstPage(d->measureLineTemplate);
             const auto criticalityRow = d->readFirstPage(d->criticalityLineTemplate);
             if (!measureRow || !criticalityRow || !measure)
@@ -650,25 +654,26 @@ void ReportBuilder::createMeasurePages()
 
             const double ok = measure->CriticOk();
             const double bad = measure->CriticBad();
-            ValueTable table{
-                {QStringLiteral("type"), key},
-                {QStringLiteral("maxLevel"), d->numberText(measure->MaxLevel())},
-                {QStringLiteral("avgLevel"), d->numberText(measure->AvgLevel())},
-                {QStringLiteral("maxPpc"), d->numberText(measure->MaxPulse())},
-                {QStringLiteral("avgPpc"), d->numberText(measure->AvgPulse())},
-                {QStringLiteral("critically"), d->numberText(measure->Criticality())},
-                {QStringLiteral("good"), isSet(ok) ? QStringLiteral("<=%1").arg(d->numberText(ok)) : QStringLiteral("-")},
-                {QStringLiteral("bad"), isSet(bad) ? QStringLiteral(">=%1").arg(d->numberText(bad)) : QStringLiteral("-")},
-                {QStringLiteral("moderate"), isSet(ok) && isSet(bad) ? QStringLiteral("%1-%2").arg(
-                                                 d->numberText(ok + 1), d->numberText(bad - 1))
-                                                                     : QStringLiteral("-")},
-                {QStringLiteral("smiley"), criticalityIcon(measure.get())},
-                {QStringLiteral("ppcunit"), QStringLiteral("ppc")},
-                {QStringLiteral("lvlunit"), levelUnit(measure->Type())},
-                {QStringLiteral("icon"), d->sensorIcon(measure->Type())}};
+            ValueTable table{{QStringLiteral("type"), key},
+                             {QStringLiteral("maxLevel"), d->numberText(measure->MaxLevel())},
+                             {QStringLiteral("avgLevel"), d->numberText(measure->AvgLevel())},
+                             {QStringLiteral("maxPpc"), d->numberText(measure->MaxPulse())},
+                             {QStringLiteral("avgPpc"), d->numberText(measure->AvgPulse())},
+                             {QStringLiteral("critically"), d->numberText(measure->Criticality())},
+                             {QStringLiteral("good"),
+                              isSet(ok) ? QStringLiteral("<=%1").arg(d->numberText(ok)) : QStringLiteral("-")},
+                             {QStringLiteral("bad"),
+                              isSet(bad) ? QStringLiteral(">=%1").arg(d->numberText(bad)) : QStringLiteral("-")},
+                             {QStringLiteral("moderate"), isSet(ok) && isSet(bad) ? QStringLiteral("%1-%2").arg(
+                                                              d->numberText(ok + 1), d->numberText(bad - 1))
+                                                                                  : QStringLiteral("-")},
+                             {QStringLiteral("smiley"), criticalityIcon(measure.get())},
+                             {QStringLiteral("ppcunit"), QStringLiteral("ppc")},
+                             {QStringLiteral("lvlunit"), levelUnit(measure->Type())},
+                             {QStringLiteral("icon"), d->sensorIcon(measure->Type())}};
             const auto bnlMeasure = bnlMeasures.find(key);
             if (bnlMeasure != bnlMeasures.end() && bnlMeasure->second) {
-                const auto& noise = bnlMeasure->second;
+                const auto &noise = bnlMeasure->second;
                 table[QStringLiteral("bnlmaxLevel")] = d->numberText(noise->MaxLevel());
                 table[QStringLiteral("bnlavgLevel")] = d->numberText(noise->AvgLevel());
                 table[QStringLiteral("bnlmaxPpc")] = d->numberText(noise->MaxPulse());
@@ -676,19 +681,19 @@ void ReportBuilder::createMeasurePages()
             }
             if (const auto row = extentOf(d->cloneRow(measureRow, 15.0 * n, table, page)))
                 rowsBottom = std::max(rowsBottom.value_or(row->bottom), row->bottom);
-            for (const auto& control : d->cloneRow(criticalityRow, 10.0 * n, table, page))
+            for (const auto &control : d->cloneRow(criticalityRow, 10.0 * n, table, page))
                 evaluation.push_back(control);
             ++n;
         }
         const double lowestBlockTop = rowsBottom ? *rowsBottom + blockSpacing : evaluationBlockTop;
-        for (const auto& measurePage :
+        for (const auto &measurePage :
              d->flowMeasurePage(page, {evaluation, recommendation}, lowestBlockTop, contentTop))
             d->reportLayout->addDetail(measurePage);
 
-        for (auto* picture : set->Pictures())
+        for (auto *picture : set->Pictures())
             diagrams.push_back(picture);
-        std::vector<DiagramData*> selected;
-        for (auto* entry : diagrams) {
+        std::vector<DiagramData *> selected;
+        for (auto *entry : diagrams) {
             if (entry && entry->Selected())
                 selected.push_back(entry);
         }
@@ -699,7 +704,7 @@ void ReportBuilder::createMeasurePages()
 
 // How far down a page's controls may reach, in the page's own millimetres: to
 // the top of the page footer and within the bottom margin.
-double ReportBuilder::Private::pageBodyBottom(const std::shared_ptr<DetailNode>& page) const
+double ReportBuilder::Private::pageBodyBottom(const std::shared_ptr<DetailNode> &page) const
 {
     const auto options = reportLayout ? reportLayout->optionen() : nullptr;
     if (!options || options->pageHeight() <= 0)
@@ -718,9 +723,9 @@ double ReportBuilder::Private::pageBodyBottom(const std::shared_ptr<DetailNode>&
 // continuation page (same header and footer), at the top where the page's own
 // content starts; there its leading separator line is left out, since the
 // header's line already stands above it.
-std::vector<std::shared_ptr<DetailNode>> ReportBuilder::Private::flowMeasurePage(
-    const std::shared_ptr<DetailNode>& page, const std::vector<Block>& blocks, double lowestBlockTop,
-    double contentTop)
+std::vector<std::shared_ptr<DetailNode>>
+ReportBuilder::Private::flowMeasurePage(const std::shared_ptr<DetailNode> &page, const std::vector<Block> &blocks,
+                                        double lowestBlockTop, double contentTop)
 {
     std::vector<std::shared_ptr<DetailNode>> pages{page};
     auto current = page;
@@ -733,15 +738,15 @@ std::vector<std::shared_ptr<DetailNode>> ReportBuilder::Private::flowMeasurePage
         if (extent->bottom + shift > pageBodyBottom(current)) {
             if (auto next = readFirstPage(measureTemplate)) {
                 next->setChilds({});
-                for (const auto& control : block)
+                for (const auto &control : block)
                     current->removeItem(control);
                 const double top = extent->top;
                 block.erase(std::remove_if(block.begin(), block.end(),
-                                           [top](const std::shared_ptr<ControlItem>& control) {
+                                           [top](const std::shared_ptr<ControlItem> &control) {
                                                return isHorizontalLine(control) && spanOf(control)->top == top;
                                            }),
                             block.end());
-                for (const auto& control : block)
+                for (const auto &control : block)
                     next->addItem(control);
                 extent = extentOf(block);
                 shift = extent ? contentTop - extent->top : 0.0;
@@ -751,14 +756,14 @@ std::vector<std::shared_ptr<DetailNode>> ReportBuilder::Private::flowMeasurePage
         }
         if (!extent)
             continue;
-        for (const auto& control : block)
+        for (const auto &control : block)
             moveDown(control, shift);
         cursor = extent->bottom + shift + blockSpacing;
     }
     return pages;
 }
 
-QString ReportBuilder::Private::pictureValue(DiagramData& entry, QImage* picture)
+QString ReportBuilder::Private::pictureValue(DiagramData &entry, QImage *picture)
 {
     const QString category = entry.Category();
     if (category == QLatin1String("Pictures")) {
@@ -791,7 +796,7 @@ QString ReportBuilder::Private::pictureValue(DiagramData& entry, QImage* picture
     return pngBase64(*picture);
 }
 
-void ReportBuilder::Private::imagePages(const std::vector<DiagramData*>& selected)
+void ReportBuilder::Private::imagePages(const std::vector<DiagramData *> &selected)
 {
     auto first = readFirstPage(imagePageTemplate);
     if (!first)
@@ -799,7 +804,7 @@ void ReportBuilder::Private::imagePages(const std::vector<DiagramData*>& selecte
     std::vector<std::shared_ptr<DetailNode>> pages{first};
     int r = 1;
     int n = 0;
-    for (auto* entry : selected) {
+    for (auto *entry : selected) {
         if (r % 5 == 0) {
             if (auto next = readFirstPage(imagePageTemplate))
                 pages.push_back(next);
@@ -810,8 +815,8 @@ void ReportBuilder::Private::imagePages(const std::vector<DiagramData*>& selecte
         if (const auto row = readFirstPage(imageLineTemplate)) {
             const QString name = entry->Name().toUpper();
             const QString icon = name == QLatin1String("TEV")    ? tevIcon
-                : name == QLatin1String("HFCT")                  ? hfctIcon
-                : name == QLatin1String("LRHR")                  ? lrhrIcon
+                                 : name == QLatin1String("HFCT") ? hfctIcon
+                                 : name == QLatin1String("LRHR") ? lrhrIcon
                                                                  : acousticIcon;
             ValueTable table{{QStringLiteral("icon"), icon},
                              {QStringLiteral("name"), entry->Name()},
@@ -824,7 +829,7 @@ void ReportBuilder::Private::imagePages(const std::vector<DiagramData*>& selecte
                 table.erase(QStringLiteral("icon"));
                 table.erase(QStringLiteral("name"));
             }
-            for (const auto& item : row->childs()) {
+            for (const auto &item : row->childs()) {
                 const auto control = asControl(item);
                 if (control && control->key() == QLatin1String("image")) {
                     fitWidth(control, picture);
@@ -836,11 +841,11 @@ void ReportBuilder::Private::imagePages(const std::vector<DiagramData*>& selecte
         ++r;
         ++n;
     }
-    for (const auto& page : pages)
+    for (const auto &page : pages)
         reportLayout->addDetail(page);
 }
 
-QString ReportBuilder::criticalityIcon(const SparkelMeasure* measure)
+QString ReportBuilder::criticalityIcon(const SparkelMeasure *measure)
 {
     if (!measure)
         return d->noIcon;
@@ -862,7 +867,7 @@ QString ReportBuilder::criticalityIcon(const SparkelMeasure* measure)
     return d->neutralIcon;
 }
 
-QString ReportBuilder::pngBase64(const QImage& image)
+QString ReportBuilder::pngBase64(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

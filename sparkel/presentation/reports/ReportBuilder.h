@@ -28,24 +28,24 @@ class ReportBuilder : public QObject
     Q_PROPERTY(bool isBusy READ IsBusy NOTIFY isBusyChanged)
 
 public:
-    explicit ReportBuilder(QObject* parent = nullptr);
+    explicit ReportBuilder(QObject *parent = nullptr);
     ~ReportBuilder() override;
 
     // A picture as PNG bytes in base64 text (the form engine's image value).
-    static QString pngBase64(const QImage& image);
+    static QString pngBase64(const QImage &image);
     // The face icon text for a measure's criticality; empty without a measure
     // or when the criticality or its limits were not measured.
-    QString criticalityIcon(const Sparkel::Entities::Measures::SparkelMeasure* measure);
+    QString criticalityIcon(const Sparkel::Entities::Measures::SparkelMeasure *measure);
 
     // Reads the seven templates from another folder (same file names) instead
     // of the plug-in's resources. For tests of damaged templates.
-    void setTemplateFolder(const QString& folder);
+    void setTemplateFolder(const QString &folder);
 
 signals:
     void isBusyChanged(bool isBusy);
     // A build was abandoned (a report template could not be read, or the build
     // failed): the form engine keeps the form it had.
-    void reportFailed(const QString& message);
+    void reportFailed(const QString &message);
 
 public slots:
     void createReport();

@@ -22,7 +22,7 @@ struct AboutPageViewModel::Private
     std::shared_ptr<PdConfig> current;
 };
 
-AboutPageViewModel::AboutPageViewModel(QObject* parent)
+AboutPageViewModel::AboutPageViewModel(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -31,8 +31,14 @@ AboutPageViewModel::AboutPageViewModel(QObject* parent)
 
 AboutPageViewModel::~AboutPageViewModel() = default;
 
-QVariant AboutPageViewModel::Config() const { return d->config; }
-bool AboutPageViewModel::Loaded() const { return d->loaded; }
+QVariant AboutPageViewModel::Config() const
+{
+    return d->config;
+}
+bool AboutPageViewModel::Loaded() const
+{
+    return d->loaded;
+}
 
 void AboutPageViewModel::loadConfig(QUrl path)
 {
@@ -40,7 +46,7 @@ void AboutPageViewModel::loadConfig(QUrl path)
     bool parsed = false;
     try {
         parsed = d->parser.ParseXmlFile(QFileInfo(path.toLocalFile()), config);
-    } catch (std::exception const& error) {
+    } catch (std::exception const &error) {
         qCWarning(lcSparkel) << "Reading the configuration" << path << "failed:" << error.what();
     } catch (...) {
         qCWarning(lcSparkel) << "Reading the configuration" << path << "failed";
@@ -54,7 +60,7 @@ void AboutPageViewModel::loadConfig(QUrl path)
     // The previous configuration stays alive until every listener has moved on.
     const std::shared_ptr<PdConfig> previous = std::exchange(d->current, config);
     const QVariant value = QVariant::fromValue(config.get());
-    if (d->config.value<PdConfig*>() != config.get()) {
+    if (d->config.value<PdConfig *>() != config.get()) {
         d->config = value;
         setLoaded(true);
         emit ConfigChanged(d->config);

@@ -18,7 +18,7 @@ class AboutPageViewModel : public QObject
     Q_PROPERTY(bool Loaded READ Loaded WRITE setLoaded NOTIFY LoadedChanged)
 
 public:
-    explicit AboutPageViewModel(QObject* parent = nullptr);
+    explicit AboutPageViewModel(QObject *parent = nullptr);
     ~AboutPageViewModel() override;
 
     QVariant Config() const;

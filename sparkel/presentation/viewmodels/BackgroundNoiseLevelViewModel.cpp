@@ -9,7 +9,7 @@ struct BackgroundNoiseLevelViewModel::Private
     std::shared_ptr<Manager::MeasureManager> manager;
 };
 
-BackgroundNoiseLevelViewModel::BackgroundNoiseLevelViewModel(QObject* parent)
+BackgroundNoiseLevelViewModel::BackgroundNoiseLevelViewModel(QObject *parent)
     : BaseMeasureViewModel(parent)
     , d(std::make_unique<Private>())
 {
@@ -30,7 +30,8 @@ void BackgroundNoiseLevelViewModel::HandleLoadedchanged(bool loaded)
         d->manager->SetBackgroundNoiseLevel(CurrentMeasureSet());
 }
 
-void BackgroundNoiseLevelViewModel::HandleMeasureRemoved(std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
+void BackgroundNoiseLevelViewModel::HandleMeasureRemoved(
+    std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
 {
     if (measureSet && measureSet == CurrentMeasureSet())
         BaseMeasureViewModel::resetData();

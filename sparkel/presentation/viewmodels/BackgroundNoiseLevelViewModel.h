@@ -14,7 +14,7 @@ class BackgroundNoiseLevelViewModel : public BaseMeasureViewModel
     Q_OBJECT
 
 public:
-    explicit BackgroundNoiseLevelViewModel(QObject* parent = nullptr);
+    explicit BackgroundNoiseLevelViewModel(QObject *parent = nullptr);
     ~BackgroundNoiseLevelViewModel() override;
 
 public slots:

@@ -14,7 +14,7 @@ using Sparkel::Entities::Measures::SparkelMeasure;
 
 namespace {
 
-QVariant measureVariant(std::shared_ptr<SparkelMeasure> const& measure)
+QVariant measureVariant(std::shared_ptr<SparkelMeasure> const &measure)
 {
     return QVariant::fromValue(measure.get());
 }
@@ -45,7 +45,7 @@ struct BaseMeasureViewModel::Private
     bool loaded = false;
 };
 
-BaseMeasureViewModel::BaseMeasureViewModel(QObject* parent)
+BaseMeasureViewModel::BaseMeasureViewModel(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -70,24 +70,78 @@ QVariant BaseMeasureViewModel::emptyMeasure()
     return QVariant::fromValue(new SparkelMeasure(this));
 }
 
-bool BaseMeasureViewModel::HasFlex() const { return d->hasFlex; }
-bool BaseMeasureViewModel::HasInt() const { return d->hasInt; }
-bool BaseMeasureViewModel::HasParabol() const { return d->hasParabol; }
-bool BaseMeasureViewModel::HasCP() const { return d->hasCP; }
-bool BaseMeasureViewModel::HasHfct() const { return d->hasHfct; }
-bool BaseMeasureViewModel::HasTev() const { return d->hasTev; }
-bool BaseMeasureViewModel::HasLRHR() const { return d->hasLRHR; }
-QVariant BaseMeasureViewModel::PrimaryMeasure() const { return d->primaryMeasure; }
-QVariant BaseMeasureViewModel::AcousticFlexMeasure() const { return d->acousticFlexMeasure; }
-QVariant BaseMeasureViewModel::AcousticIntMeasure() const { return d->acousticIntMeasure; }
-QVariant BaseMeasureViewModel::AcousticParabolMeasure() const { return d->acousticParabolMeasure; }
-QVariant BaseMeasureViewModel::AcousticCPMeasure() const { return d->acousticCPMeasure; }
-QVariant BaseMeasureViewModel::HfctMeasure() const { return d->hfctMeasure; }
-QVariant BaseMeasureViewModel::TevMeasure() const { return d->tevMeasure; }
-QVariant BaseMeasureViewModel::LRHRMeasure() const { return d->lrhrMeasure; }
-bool BaseMeasureViewModel::Loaded() const { return d->loaded; }
-QString BaseMeasureViewModel::Folder() const { return d->folder; }
-uint BaseMeasureViewModel::AcousticCount() const { return d->acousticCount; }
+bool BaseMeasureViewModel::HasFlex() const
+{
+    return d->hasFlex;
+}
+bool BaseMeasureViewModel::HasInt() const
+{
+    return d->hasInt;
+}
+bool BaseMeasureViewModel::HasParabol() const
+{
+    return d->hasParabol;
+}
+bool BaseMeasureViewModel::HasCP() const
+{
+    return d->hasCP;
+}
+bool BaseMeasureViewModel::HasHfct() const
+{
+    return d->hasHfct;
+}
+bool BaseMeasureViewModel::HasTev() const
+{
+    return d->hasTev;
+}
+bool BaseMeasureViewModel::HasLRHR() const
+{
+    return d->hasLRHR;
+}
+QVariant BaseMeasureViewModel::PrimaryMeasure() const
+{
+    return d->primaryMeasure;
+}
+QVariant BaseMeasureViewModel::AcousticFlexMeasure() const
+{
+    return d->acousticFlexMeasure;
+}
+QVariant BaseMeasureViewModel::AcousticIntMeasure() const
+{
+    return d->acousticIntMeasure;
+}
+QVariant BaseMeasureViewModel::AcousticParabolMeasure() const
+{
+    return d->acousticParabolMeasure;
+}
+QVariant BaseMeasureViewModel::AcousticCPMeasure() const
+{
+    return d->acousticCPMeasure;
+}
+QVariant BaseMeasureViewModel::HfctMeasure() const
+{
+    return d->hfctMeasure;
+}
+QVariant BaseMeasureViewModel::TevMeasure() const
+{
+    return d->tevMeasure;
+}
+QVariant BaseMeasureViewModel::LRHRMeasure() const
+{
+    return d->lrhrMeasure;
+}
+bool BaseMeasureViewModel::Loaded() const
+{
+    return d->loaded;
+}
+QString BaseMeasureViewModel::Folder() const
+{
+    return d->folder;
+}
+uint BaseMeasureViewModel::AcousticCount() const
+{
+    return d->acousticCount;
+}
 
 std::shared_ptr<BaseMeasureViewModel::IMeasureSet> BaseMeasureViewModel::CurrentMeasureSet() const
 {
@@ -212,7 +266,7 @@ void BaseMeasureViewModel::loadMeasures(QUrl measurePath, bool loadData)
     try {
         // A readable folder ends in measureSetLoaded before this call returns.
         d->loader.loadMeasure(measurePath, loadData);
-    } catch (std::exception const& error) {
+    } catch (std::exception const &error) {
         qCWarning(lcSparkel) << "Reading the measurement folder" << measurePath << "failed:" << error.what();
     } catch (...) {
         qCWarning(lcSparkel) << "Reading the measurement folder" << measurePath << "failed";
@@ -234,7 +288,7 @@ void BaseMeasureViewModel::SetMeasureSet(std::shared_ptr<IMeasureSet> measureSet
     measureSetLoaded(nullptr, std::move(measureSet));
 }
 
-void BaseMeasureViewModel::measureSetLoaded(QObject*, std::shared_ptr<IMeasureSet> measureSet)
+void BaseMeasureViewModel::measureSetLoaded(QObject *, std::shared_ptr<IMeasureSet> measureSet)
 {
     if (!measureSet)
         return;

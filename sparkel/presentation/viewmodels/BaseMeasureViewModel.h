@@ -27,10 +27,14 @@ class BaseMeasureViewModel : public QObject
     Q_PROPERTY(bool HasTev READ HasTev WRITE setHasTev NOTIFY HasTevChanged)
     Q_PROPERTY(bool HasLRHR READ HasLRHR WRITE setHasLRHR NOTIFY HasLRHRChanged)
     Q_PROPERTY(QVariant PrimaryMeasure READ PrimaryMeasure WRITE setPrimaryMeasure NOTIFY PrimaryMeasureChanged)
-    Q_PROPERTY(QVariant AcousticFlexMeasure READ AcousticFlexMeasure WRITE setAcousticFlexMeasure NOTIFY AcousticFlexMeasureChanged)
-    Q_PROPERTY(QVariant AcousticIntMeasure READ AcousticIntMeasure WRITE setAcousticIntMeasure NOTIFY AcousticIntMeasureChanged)
-    Q_PROPERTY(QVariant AcousticParabolMeasure READ AcousticParabolMeasure WRITE setAcousticParabolMeasure NOTIFY AcousticParabolMeasureChanged)
-    Q_PROPERTY(QVariant AcousticCPMeasure READ AcousticCPMeasure WRITE setAcousticCPMeasure NOTIFY AcousticCPMeasureChanged)
+    Q_PROPERTY(QVariant AcousticFlexMeasure READ AcousticFlexMeasure WRITE setAcousticFlexMeasure NOTIFY
+                   AcousticFlexMeasureChanged)
+    Q_PROPERTY(QVariant AcousticIntMeasure READ AcousticIntMeasure WRITE setAcousticIntMeasure NOTIFY
+                   AcousticIntMeasureChanged)
+    Q_PROPERTY(QVariant AcousticParabolMeasure READ AcousticParabolMeasure WRITE setAcousticParabolMeasure NOTIFY
+                   AcousticParabolMeasureChanged)
+    Q_PROPERTY(
+        QVariant AcousticCPMeasure READ AcousticCPMeasure WRITE setAcousticCPMeasure NOTIFY AcousticCPMeasureChanged)
     Q_PROPERTY(QVariant HfctMeasure READ HfctMeasure WRITE setHfctMeasure NOTIFY HfctMeasureChanged)
     Q_PROPERTY(QVariant TevMeasure READ TevMeasure WRITE setTevMeasure NOTIFY TevMeasureChanged)
     Q_PROPERTY(QVariant LRHRMeasure READ LRHRMeasure WRITE setLRHRMeasure NOTIFY LRHRMeasureChanged)
@@ -41,7 +45,7 @@ class BaseMeasureViewModel : public QObject
 public:
     using IMeasureSet = Sparkel::Manager::Interfaces::IMeasureSet;
 
-    explicit BaseMeasureViewModel(QObject* parent = nullptr);
+    explicit BaseMeasureViewModel(QObject *parent = nullptr);
     ~BaseMeasureViewModel() override;
 
     bool HasFlex() const;
@@ -95,7 +99,7 @@ public slots:
     void SetFolder(QString folder);
     void loadMeasures(QUrl measurePath, bool loadData);
     void loadMeasures(QUrl measurePath);
-    void measureSetLoaded(QObject* sender, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet);
+    void measureSetLoaded(QObject *sender, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet);
     void setAcousticFlexMeasure(QVariant measure);
     void setAcousticIntMeasure(QVariant measure);
     void setAcousticParabolMeasure(QVariant measure);

@@ -29,7 +29,7 @@ struct BasicDataViewModel::Private
     std::shared_ptr<Manager::MeasureManager> manager;
 };
 
-BasicDataViewModel::BasicDataViewModel(QObject* parent)
+BasicDataViewModel::BasicDataViewModel(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -49,16 +49,46 @@ BasicDataViewModel::~BasicDataViewModel()
         d->manager->SetBasicData(nullptr);
 }
 
-QString const& BasicDataViewModel::Name() const { return d->name; }
-QString const& BasicDataViewModel::Location() const { return d->location; }
-QString const& BasicDataViewModel::Number() const { return d->number; }
-QString const& BasicDataViewModel::SwitchgearType() const { return d->switchgearType; }
-QString const& BasicDataViewModel::Manufacturer() const { return d->manufacturer; }
-double BasicDataViewModel::Voltage() const { return d->voltage; }
-QDate const& BasicDataViewModel::YearOfInstallation() const { return d->yearOfInstallation; }
-QString const& BasicDataViewModel::Inspector() const { return d->inspector; }
-QString const& BasicDataViewModel::Customer() const { return d->customer; }
-QString const& BasicDataViewModel::Comment() const { return d->comment; }
+QString const &BasicDataViewModel::Name() const
+{
+    return d->name;
+}
+QString const &BasicDataViewModel::Location() const
+{
+    return d->location;
+}
+QString const &BasicDataViewModel::Number() const
+{
+    return d->number;
+}
+QString const &BasicDataViewModel::SwitchgearType() const
+{
+    return d->switchgearType;
+}
+QString const &BasicDataViewModel::Manufacturer() const
+{
+    return d->manufacturer;
+}
+double BasicDataViewModel::Voltage() const
+{
+    return d->voltage;
+}
+QDate const &BasicDataViewModel::YearOfInstallation() const
+{
+    return d->yearOfInstallation;
+}
+QString const &BasicDataViewModel::Inspector() const
+{
+    return d->inspector;
+}
+QString const &BasicDataViewModel::Customer() const
+{
+    return d->customer;
+}
+QString const &BasicDataViewModel::Comment() const
+{
+    return d->comment;
+}
 
 QStringList BasicDataViewModel::SwitchgearTypes() const
 {

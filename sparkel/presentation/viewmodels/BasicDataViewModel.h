@@ -23,7 +23,8 @@ class BasicDataViewModel : public QObject, public Sparkel::Entities::Interfaces:
     Q_PROPERTY(QString SwitchgearType READ SwitchgearType WRITE setSwitchgearType NOTIFY SwitchgearTypeChanged)
     Q_PROPERTY(QString Manufacturer READ Manufacturer WRITE setManufacturer NOTIFY ManufacturerChanged)
     Q_PROPERTY(double Voltage READ Voltage WRITE setVoltage NOTIFY VoltageChanged)
-    Q_PROPERTY(QDate YearOfInstallation READ YearOfInstallation WRITE setYearOfInstallation NOTIFY YearOfInstallationChanged)
+    Q_PROPERTY(
+        QDate YearOfInstallation READ YearOfInstallation WRITE setYearOfInstallation NOTIFY YearOfInstallationChanged)
     Q_PROPERTY(QString Inspector READ Inspector WRITE setInspector NOTIFY InspectorChanged)
     Q_PROPERTY(QString Customer READ Customer WRITE setCustomer NOTIFY CustomerChanged)
     Q_PROPERTY(QString Comment READ Comment WRITE setComment NOTIFY CommentChanged)
@@ -33,19 +34,19 @@ public:
     // Longest comment kept, in UTF-16 code units.
     static constexpr int MaxCommentLength = 750;
 
-    explicit BasicDataViewModel(QObject* parent = nullptr);
+    explicit BasicDataViewModel(QObject *parent = nullptr);
     ~BasicDataViewModel() override;
 
-    QString const& Name() const override;
-    QString const& Location() const override;
-    QString const& Number() const override;
-    QString const& SwitchgearType() const override;
-    QString const& Manufacturer() const override;
+    QString const &Name() const override;
+    QString const &Location() const override;
+    QString const &Number() const override;
+    QString const &SwitchgearType() const override;
+    QString const &Manufacturer() const override;
     double Voltage() const override;
-    QDate const& YearOfInstallation() const override;
-    QString const& Inspector() const override;
-    QString const& Customer() const override;
-    QString const& Comment() const override;
+    QDate const &YearOfInstallation() const override;
+    QString const &Inspector() const override;
+    QString const &Customer() const override;
+    QString const &Comment() const override;
 
     // A fresh copy of the remembered switchgear types, in their stored order.
     QStringList SwitchgearTypes() const;

@@ -19,18 +19,27 @@ public:
     using DiagramData = Sparkel::Entities::Measures::DiagramData;
 
     // Role numbers as the pages use them (not offset from Qt::UserRole).
-    enum Role { IdRole = 0, NameRole, CategoryRole, ImageRole, CommentRole, ExpandedRole, SelectedRole, EntityRole };
+    enum Role {
+        IdRole = 0,
+        NameRole,
+        CategoryRole,
+        ImageRole,
+        CommentRole,
+        ExpandedRole,
+        SelectedRole,
+        EntityRole
+    };
 
-    explicit DiagramDataListModel(QObject* parent = nullptr);
+    explicit DiagramDataListModel(QObject *parent = nullptr);
     ~DiagramDataListModel() override;
 
-    int rowCount(QModelIndex const& parent = QModelIndex()) const override;
-    QVariant data(QModelIndex const& index, int role) const override;
+    int rowCount(QModelIndex const &parent = QModelIndex()) const override;
+    QVariant data(QModelIndex const &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Replaces every row: the entries sorted by category ("Histogram", "PRPD",
     // "Pictures"), keeping their given order within a category.
-    void SetDiagramData(std::vector<DiagramData*> entries);
+    void SetDiagramData(std::vector<DiagramData *> entries);
 
 private:
     struct Private;

@@ -14,7 +14,7 @@ struct MeasureSetListModel::Private
     std::shared_ptr<Manager::MeasureManager> manager;
 };
 
-MeasureSetListModel::MeasureSetListModel(QObject* parent)
+MeasureSetListModel::MeasureSetListModel(QObject *parent)
     : QAbstractListModel(parent)
     , d(std::make_unique<Private>())
 {
@@ -26,14 +26,14 @@ MeasureSetListModel::MeasureSetListModel(QObject* parent)
 
 MeasureSetListModel::~MeasureSetListModel() = default;
 
-int MeasureSetListModel::rowCount(QModelIndex const& parent) const
+int MeasureSetListModel::rowCount(QModelIndex const &parent) const
 {
     if (parent.isValid())
         return 0;
     return int(d->sets.size());
 }
 
-QString MeasureSetListModel::SensorNames(IMeasureSet const& set)
+QString MeasureSetListModel::SensorNames(IMeasureSet const &set)
 {
     // As the results list has always named them: the last two carry no blank.
     QString name;
@@ -54,26 +54,35 @@ QString MeasureSetListModel::SensorNames(IMeasureSet const& set)
     return name;
 }
 
-QVariant MeasureSetListModel::data(QModelIndex const& index, int role) const
+QVariant MeasureSetListModel::data(QModelIndex const &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const auto& set = d->sets[size_t(index.row())];
+    const auto &set = d->sets[size_t(index.row())];
     if (!set)
         return {};
     switch (role) {
-    case IdRole: return set->Id().toString();
-    case NameRole: return SensorNames(*set);
-    case CommentRole: return set->Recommendation();
-    case FolderPathRole: return set->Folder();
-    case EntityRole: return QVariant::fromValue(dynamic_cast<MeasureSet*>(set.get()));
-    default: return {};
+    case IdRole:
+        return set->Id().toString();
+    case NameRole:
+        return SensorNames(*set);
+    case CommentRole:
+        return set->Recommendation();
+    case FolderPathRole:
+        return set->Folder();
+    case EntityRole:
+        return QVariant::fromValue(dynamic_cast<MeasureSet *>(set.get()));
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> MeasureSetListModel::roleNames() const
 {
-    return {{IdRole, "Id"}, {NameRole, "Name"}, {CommentRole, "Comment"}, {EntityRole, "Entity"},
+    return {{IdRole, "Id"},
+            {NameRole, "Name"},
+            {CommentRole, "Comment"},
+            {EntityRole, "Entity"},
             {FolderPathRole, "FolderPath"}};
 }
 

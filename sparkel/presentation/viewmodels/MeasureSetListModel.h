@@ -15,17 +15,23 @@ class MeasureSetListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { IdRole = 0, NameRole = 1, CommentRole = 2, FolderPathRole = 3, EntityRole = 4 };
+    enum Role {
+        IdRole = 0,
+        NameRole = 1,
+        CommentRole = 2,
+        FolderPathRole = 3,
+        EntityRole = 4
+    };
 
-    explicit MeasureSetListModel(QObject* parent = nullptr);
+    explicit MeasureSetListModel(QObject *parent = nullptr);
     ~MeasureSetListModel() override;
 
-    int rowCount(QModelIndex const& parent = QModelIndex()) const override;
-    QVariant data(QModelIndex const& index, int role) const override;
+    int rowCount(QModelIndex const &parent = QModelIndex()) const override;
+    QVariant data(QModelIndex const &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // The sensors a set holds, as the results list names them.
-    static QString SensorNames(Sparkel::Manager::Interfaces::IMeasureSet const& set);
+    static QString SensorNames(Sparkel::Manager::Interfaces::IMeasureSet const &set);
 
 private slots:
     void handleMeasuresChanged();

@@ -17,9 +17,9 @@ using Sparkel::Repositories::SparkelRepository;
 namespace {
 
 // The concrete set behind the interface, to write the texts into it.
-MeasureSet* writableSet(std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> const& set)
+MeasureSet *writableSet(std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> const &set)
 {
-    return dynamic_cast<MeasureSet*>(set.get());
+    return dynamic_cast<MeasureSet *>(set.get());
 }
 
 } // namespace
@@ -31,14 +31,14 @@ struct MeasurementDataViewModel::Private
     QString description;
     QString cable;
     QString recommentation;
-    std::vector<DiagramData*> diagramList;
-    DiagramDataListModel* listModel = nullptr;
+    std::vector<DiagramData *> diagramList;
+    DiagramDataListModel *listModel = nullptr;
     std::shared_ptr<Manager::MeasureManager> manager;
     bool allElapsed = false;
     bool allSelected = true;
 };
 
-MeasurementDataViewModel::MeasurementDataViewModel(QObject* parent)
+MeasurementDataViewModel::MeasurementDataViewModel(QObject *parent)
     : BaseMeasureViewModel(parent)
     , d(std::make_unique<Private>())
 {
@@ -49,7 +49,7 @@ MeasurementDataViewModel::MeasurementDataViewModel(QObject* parent)
             &MeasurementDataViewModel::HandleMeasureRemoved);
     connect(d->manager.get(), &Manager::MeasureManager::MeasureSelected, this,
             &MeasurementDataViewModel::HandleMeasureSelected);
-    auto* repository = SparkelRepository::Instance().get();
+    auto *repository = SparkelRepository::Instance().get();
     connect(repository, &SparkelRepository::terminationschanged, this, &MeasurementDataViewModel::TerminationsChanged);
     connect(repository, &SparkelRepository::cablesChanged, this, &MeasurementDataViewModel::CablesChanged);
     connect(repository, &SparkelRepository::testObjectsChanged, this, &MeasurementDataViewModel::ObjectTypesChanged);
@@ -62,21 +62,51 @@ MeasurementDataViewModel::~MeasurementDataViewModel()
     d->listModel->SetDiagramData({});
 }
 
-QString MeasurementDataViewModel::ObjectType() const { return d->objectType; }
-QString MeasurementDataViewModel::Termination() const { return d->termination; }
-QString MeasurementDataViewModel::Description() const { return d->description; }
-QString MeasurementDataViewModel::Cable() const { return d->cable; }
-QString MeasurementDataViewModel::Recommentation() const { return d->recommentation; }
-QStringList MeasurementDataViewModel::ObjectTypes() const { return SparkelRepository::Instance()->TestObjectTypes(); }
-QStringList MeasurementDataViewModel::Terminations() const { return SparkelRepository::Instance()->Terminations(); }
-QStringList MeasurementDataViewModel::Cables() const { return SparkelRepository::Instance()->Cables(); }
-QAbstractListModel* MeasurementDataViewModel::DiagramDataList() const { return d->listModel; }
-bool MeasurementDataViewModel::allElapsed() const { return d->allElapsed; }
+QString MeasurementDataViewModel::ObjectType() const
+{
+    return d->objectType;
+}
+QString MeasurementDataViewModel::Termination() const
+{
+    return d->termination;
+}
+QString MeasurementDataViewModel::Description() const
+{
+    return d->description;
+}
+QString MeasurementDataViewModel::Cable() const
+{
+    return d->cable;
+}
+QString MeasurementDataViewModel::Recommentation() const
+{
+    return d->recommentation;
+}
+QStringList MeasurementDataViewModel::ObjectTypes() const
+{
+    return SparkelRepository::Instance()->TestObjectTypes();
+}
+QStringList MeasurementDataViewModel::Terminations() const
+{
+    return SparkelRepository::Instance()->Terminations();
+}
+QStringList MeasurementDataViewModel::Cables() const
+{
+    return SparkelRepository::Instance()->Cables();
+}
+QAbstractListModel *MeasurementDataViewModel::DiagramDataList() const
+{
+    return d->listModel;
+}
+bool MeasurementDataViewModel::allElapsed() const
+{
+    return d->allElapsed;
+}
 
 bool MeasurementDataViewModel::allSelected()
 {
     const bool all = std::all_of(d->diagramList.begin(), d->diagramList.end(),
-                                 [](DiagramData const* entry) { return !entry || entry->Selected(); });
+                                 [](DiagramData const *entry) { return !entry || entry->Selected(); });
     setAllSelected(all);
     return all;
 }
@@ -89,7 +119,7 @@ void MeasurementDataViewModel::setObjectType(QString objectType)
     SparkelRepository::Instance()->AddTestObjectType(d->objectType);
     emit ObjectTypesChanged();
     emit objectTypeChanged();
-    if (auto* set = writableSet(CurrentMeasureSet()))
+    if (auto *set = writableSet(CurrentMeasureSet()))
         set->SetObjectType(d->objectType);
 }
 
@@ -101,7 +131,7 @@ void MeasurementDataViewModel::setTermination(QString termination)
     SparkelRepository::Instance()->AddTermination(d->termination);
     emit TerminationsChanged();
     emit terminationChanged();
-    if (auto* set = writableSet(CurrentMeasureSet()))
+    if (auto *set = writableSet(CurrentMeasureSet()))
         set->SetTermination(d->termination);
 }
 
@@ -111,7 +141,7 @@ void MeasurementDataViewModel::setDescription(QString description)
         return;
     d->description = description;
     emit descriptionChanged();
-    if (auto* set = writableSet(CurrentMeasureSet()))
+    if (auto *set = writableSet(CurrentMeasureSet()))
         set->SetDescription(d->description);
 }
 
@@ -123,7 +153,7 @@ void MeasurementDataViewModel::setCable(QString cable)
     SparkelRepository::Instance()->AddCables(d->cable);
     emit CablesChanged();
     emit cableChanged();
-    if (auto* set = writableSet(CurrentMeasureSet()))
+    if (auto *set = writableSet(CurrentMeasureSet()))
         set->SetCable(d->cable);
 }
 
@@ -133,7 +163,7 @@ void MeasurementDataViewModel::SetRecommentation(QString recommentation)
         return;
     d->recommentation = recommentation;
     emit recommentationChanged();
-    if (auto* set = writableSet(CurrentMeasureSet()))
+    if (auto *set = writableSet(CurrentMeasureSet()))
         set->SetRecommendation(d->recommentation);
 }
 
@@ -151,17 +181,16 @@ void MeasurementDataViewModel::HandleLoaded(bool loaded)
         return;
     }
 
-    const std::shared_ptr<SparkelMeasure> measures[] = {set->Internal(), set->Flex(), set->ContactProbe(),
-                                                        set->Parabolic(), set->TEV(),  set->HFCT(),
-                                                        set->LRHR()};
-    for (const auto& measure : measures) {
+    const std::shared_ptr<SparkelMeasure> measures[] = {
+        set->Internal(), set->Flex(), set->ContactProbe(), set->Parabolic(), set->TEV(), set->HFCT(), set->LRHR()};
+    for (const auto &measure : measures) {
         if (!measure)
             continue;
         d->diagramList.push_back(measure->HistogramData());
         if (!measure->PrpdPoints().isEmpty())
             d->diagramList.push_back(measure->PrpdData());
     }
-    for (DiagramData* picture : set->Pictures())
+    for (DiagramData *picture : set->Pictures())
         d->diagramList.push_back(picture);
     publishDiagramList();
 
@@ -181,13 +210,15 @@ void MeasurementDataViewModel::HandleLoaded(bool loaded)
     SetRecommentation(recommendation);
 }
 
-void MeasurementDataViewModel::HandleMeasureRemoved(std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
+void MeasurementDataViewModel::HandleMeasureRemoved(
+    std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
 {
     if (measureSet && measureSet == CurrentMeasureSet())
         resetData();
 }
 
-void MeasurementDataViewModel::HandleMeasureSelected(std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
+void MeasurementDataViewModel::HandleMeasureSelected(
+    std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
 {
     if (!measureSet || measureSet == CurrentMeasureSet())
         return;
@@ -216,7 +247,7 @@ void MeasurementDataViewModel::addPicture(QUrl url)
     const auto set = CurrentMeasureSet();
     if (!set)
         return;
-    auto* picture = new DiagramData();
+    auto *picture = new DiagramData();
     picture->SetImage(url.toString());
     picture->SetName(url.fileName(QUrl::FullyDecoded));
     picture->SetCategory(QStringLiteral("Pictures"));
@@ -228,7 +259,7 @@ void MeasurementDataViewModel::addPicture(QUrl url)
 
 void MeasurementDataViewModel::expandAllDiagramData()
 {
-    for (DiagramData* entry : d->diagramList) {
+    for (DiagramData *entry : d->diagramList) {
         if (entry)
             entry->SetExpanded(true);
     }
@@ -238,7 +269,7 @@ void MeasurementDataViewModel::expandAllDiagramData()
 
 void MeasurementDataViewModel::collapseAllDiagramData()
 {
-    for (DiagramData* entry : d->diagramList) {
+    for (DiagramData *entry : d->diagramList) {
         if (entry)
             entry->SetExpanded(false);
     }
@@ -250,7 +281,7 @@ void MeasurementDataViewModel::setAllSelected(bool allSelected)
 {
     if (allSelected == d->allSelected)
         return;
-    for (DiagramData* entry : d->diagramList) {
+    for (DiagramData *entry : d->diagramList) {
         if (entry)
             entry->SetSelected(allSelected);
     }

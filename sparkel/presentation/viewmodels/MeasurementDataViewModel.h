@@ -26,12 +26,12 @@ class MeasurementDataViewModel : public BaseMeasureViewModel
     Q_PROPERTY(QStringList Terminations READ Terminations NOTIFY TerminationsChanged)
     Q_PROPERTY(QStringList Cables READ Cables NOTIFY CablesChanged)
     Q_PROPERTY(QString Recommentation READ Recommentation WRITE SetRecommentation NOTIFY recommentationChanged)
-    Q_PROPERTY(QAbstractListModel* DiagramDataList READ DiagramDataList NOTIFY DiagramDataListChanged)
+    Q_PROPERTY(QAbstractListModel *DiagramDataList READ DiagramDataList NOTIFY DiagramDataListChanged)
     Q_PROPERTY(bool allElapsed READ allElapsed NOTIFY allElapsedChanged)
     Q_PROPERTY(bool allSelected READ allSelected WRITE setAllSelected NOTIFY allSelectedChanged)
 
 public:
-    explicit MeasurementDataViewModel(QObject* parent = nullptr);
+    explicit MeasurementDataViewModel(QObject *parent = nullptr);
     ~MeasurementDataViewModel() override;
 
     QString ObjectType() const;
@@ -42,7 +42,7 @@ public:
     QStringList Terminations() const;
     QStringList Cables() const;
     QString Recommentation() const;
-    QAbstractListModel* DiagramDataList() const;
+    QAbstractListModel *DiagramDataList() const;
     bool allElapsed() const;
     // True when every listed entry is selected (an empty list too); the answer
     // is applied to the entries through setAllSelected before it is returned.

@@ -19,7 +19,7 @@ struct ResultPageViewModel::Private
     Parsers::MeasureLoader loader;
 };
 
-ResultPageViewModel::ResultPageViewModel(QObject* parent)
+ResultPageViewModel::ResultPageViewModel(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
@@ -36,7 +36,7 @@ ResultPageViewModel::~ResultPageViewModel()
     d->manager->Clear();
 }
 
-QAbstractListModel* ResultPageViewModel::MeasureSetList() const
+QAbstractListModel *ResultPageViewModel::MeasureSetList() const
 {
     return &d->listModel;
 }
@@ -58,14 +58,14 @@ void ResultPageViewModel::LoadMeasure(QUrl path)
 {
     try {
         d->loader.loadMeasure(path, true);
-    } catch (std::exception const& error) {
+    } catch (std::exception const &error) {
         qCWarning(lcSparkel) << "Reading the measurement folder" << path << "failed:" << error.what();
     } catch (...) {
         qCWarning(lcSparkel) << "Reading the measurement folder" << path << "failed";
     }
 }
 
-void ResultPageViewModel::HandleLoaded(QObject*, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
+void ResultPageViewModel::HandleLoaded(QObject *, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet)
 {
     if (!measureSet)
         return;
@@ -90,7 +90,7 @@ bool ResultPageViewModel::createCsv(QUrl path)
         Csv::CsvExporter exporter;
         written = exporter.write(path);
         reason = exporter.errorString();
-    } catch (std::exception const& error) {
+    } catch (std::exception const &error) {
         reason = QString::fromLocal8Bit(error.what());
         qCWarning(lcSparkel) << "CSV export to" << path << "failed:" << reason;
     }

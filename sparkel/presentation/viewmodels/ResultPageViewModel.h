@@ -17,13 +17,13 @@ namespace Sparkel::ViewModels {
 class ResultPageViewModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractListModel* MeasureSetList READ MeasureSetList NOTIFY MeasureSetListChanged)
+    Q_PROPERTY(QAbstractListModel *MeasureSetList READ MeasureSetList NOTIFY MeasureSetListChanged)
 
 public:
-    explicit ResultPageViewModel(QObject* parent = nullptr);
+    explicit ResultPageViewModel(QObject *parent = nullptr);
     ~ResultPageViewModel() override;
 
-    QAbstractListModel* MeasureSetList() const;
+    QAbstractListModel *MeasureSetList() const;
 
 signals:
     void MeasureSetListChanged();
@@ -36,7 +36,7 @@ public slots:
     void RemoveMeasure(QString id);
     void SelectMeasure(QString id);
     void LoadMeasure(QUrl path);
-    void HandleLoaded(QObject* sender, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet);
+    void HandleLoaded(QObject *sender, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> measureSet);
     void MoveMeasureSet(int from, int to, int count);
     // True when the file was written completely.
     bool createCsv(QUrl path);

@@ -6,10 +6,10 @@ namespace Sparkel::ViewModels {
 
 using Sparkel::Repositories::SparkelRepository;
 
-SettingsViewModel::SettingsViewModel(QObject* parent)
+SettingsViewModel::SettingsViewModel(QObject *parent)
     : QObject(parent)
 {
-    auto* repository = SparkelRepository::Instance().get();
+    auto *repository = SparkelRepository::Instance().get();
     connect(repository, &SparkelRepository::switchgearsChanged, this, &SettingsViewModel::switchgearTypesChanged);
     connect(repository, &SparkelRepository::terminationschanged, this, &SettingsViewModel::terminationsChanged);
     connect(repository, &SparkelRepository::cablesChanged, this, &SettingsViewModel::cablesChanged);
@@ -18,14 +18,38 @@ SettingsViewModel::SettingsViewModel(QObject* parent)
 
 SettingsViewModel::~SettingsViewModel() = default;
 
-QStringList SettingsViewModel::SwitchgearTypes() const { return SparkelRepository::Instance()->SwitchgearTypes(); }
-QStringList SettingsViewModel::ObjectTypes() const { return SparkelRepository::Instance()->TestObjectTypes(); }
-QStringList SettingsViewModel::Terminations() const { return SparkelRepository::Instance()->Terminations(); }
-QStringList SettingsViewModel::Cables() const { return SparkelRepository::Instance()->Cables(); }
+QStringList SettingsViewModel::SwitchgearTypes() const
+{
+    return SparkelRepository::Instance()->SwitchgearTypes();
+}
+QStringList SettingsViewModel::ObjectTypes() const
+{
+    return SparkelRepository::Instance()->TestObjectTypes();
+}
+QStringList SettingsViewModel::Terminations() const
+{
+    return SparkelRepository::Instance()->Terminations();
+}
+QStringList SettingsViewModel::Cables() const
+{
+    return SparkelRepository::Instance()->Cables();
+}
 
-void SettingsViewModel::removeSwitchgear(QString switchgear) { SparkelRepository::Instance()->RemoveSwitchgear(switchgear); }
-void SettingsViewModel::removeObjectType(QString objectType) { SparkelRepository::Instance()->RemoveTestObject(objectType); }
-void SettingsViewModel::removeTermination(QString termination) { SparkelRepository::Instance()->RemoveTermination(termination); }
-void SettingsViewModel::removeCable(QString cable) { SparkelRepository::Instance()->RemoveCable(cable); }
+void SettingsViewModel::removeSwitchgear(QString switchgear)
+{
+    SparkelRepository::Instance()->RemoveSwitchgear(switchgear);
+}
+void SettingsViewModel::removeObjectType(QString objectType)
+{
+    SparkelRepository::Instance()->RemoveTestObject(objectType);
+}
+void SettingsViewModel::removeTermination(QString termination)
+{
+    SparkelRepository::Instance()->RemoveTermination(termination);
+}
+void SettingsViewModel::removeCable(QString cable)
+{
+    SparkelRepository::Instance()->RemoveCable(cable);
+}
 
 } // namespace Sparkel::ViewModels

@@ -17,7 +17,7 @@ class SettingsViewModel : public QObject
     Q_PROPERTY(QStringList Cables READ Cables NOTIFY cablesChanged)
 
 public:
-    explicit SettingsViewModel(QObject* parent = nullptr);
+    explicit SettingsViewModel(QObject *parent = nullptr);
     ~SettingsViewModel() override;
 
     QStringList SwitchgearTypes() const;

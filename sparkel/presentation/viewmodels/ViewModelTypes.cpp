@@ -14,7 +14,7 @@ namespace Sparkel::ViewModels {
 
 void registerViewModelTypes()
 {
-    const char* uri = "com.norvane.sparkel";
+    const char *uri = "com.norvane.sparkel";
     qmlRegisterType<BasicDataViewModel>(uri, 1, 0, "BasicDataViewModel");
     qmlRegisterType<BackgroundNoiseLevelViewModel>(uri, 1, 0, "BNLViewModel");
     qmlRegisterType<MeasurementDataViewModel>(uri, 1, 0, "MeasureDataViewModel");

@@ -19,7 +19,7 @@
 
 namespace {
 
-QTemporaryDir& folder()
+QTemporaryDir &folder()
 {
     static QTemporaryDir dir;
     return dir;
@@ -34,21 +34,21 @@ QString histogram(int bars, int seed)
 }
 
 // The seven sensors' measure files and data files.
-void writeFolder(QString const& path)
+void writeFolder(QString const &path)
 {
     struct Sensor
     {
-        const char* root;
-        const char* type;
+        const char *root;
+        const char *type;
         quint8 code;
     };
-    const Sensor sensors[] = {{"AA", "flex", 2}, {"AA", "int", 1}, {"AA", "para", 4}, {"AA", "cp", 3},
+    const Sensor sensors[] = {{"AA", "flex", 2},    {"AA", "int", 1},    {"AA", "para", 4},   {"AA", "cp", 3},
                               {"HFCT", nullptr, 5}, {"TEV", nullptr, 6}, {"LRHR", nullptr, 7}};
     QByteArray counts(255 * 255, '\0');
     for (int i = 0; i < counts.size(); ++i)
         counts[i] = char((i * 7) % 256);
     int n = 0;
-    for (const Sensor& sensor : sensors) {
+    for (const Sensor &sensor : sensors) {
         ++n;
         auto children = Fixtures::typicalChildren();
         children.append({"histLevel", histogram(100, n)});
@@ -63,13 +63,13 @@ void writeFolder(QString const& path)
 
 // Measure files and data files (the measurement step); with the argument 0 the
 // measure files alone (the background-noise step).
-void BM_LoadMeasurementFolder(benchmark::State& state)
+void BM_LoadMeasurementFolder(benchmark::State &state)
 {
     const bool withData = state.range(0) != 0;
     Sparkel::Parsers::MeasureLoader loader;
     std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> loaded;
     QObject::connect(&loader, &Sparkel::Parsers::MeasureLoader::MeasureSetLoaded,
-                     [&loaded](QObject*, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> set) {
+                     [&loaded](QObject *, std::shared_ptr<Sparkel::Manager::Interfaces::IMeasureSet> set) {
                          loaded = std::move(set);
                      });
     const QUrl url = QUrl::fromLocalFile(folder().path());
@@ -81,13 +81,13 @@ void BM_LoadMeasurementFolder(benchmark::State& state)
     }
 }
 
-void BM_ReadAndTokenize(benchmark::State& state)
+void BM_ReadAndTokenize(benchmark::State &state)
 {
     const QFileInfoList files = QDir(folder().path()).entryInfoList(QDir::Files, QDir::Name);
     for (auto _ : state) {
         qint64 tokens = 0;
         qint64 bytes = 0;
-        for (const QFileInfo& info : files) {
+        for (const QFileInfo &info : files) {
             QFile file(info.absoluteFilePath());
             file.open(QIODevice::ReadOnly);
             const QByteArray content = file.readAll();
@@ -112,10 +112,10 @@ BENCHMARK(BM_ReadAndTokenize)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
+        for (const Run &run : runs) {
             if (!run.error_occurred && run.iterations > 0)
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
@@ -125,7 +125,7 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (!folder().isValid())

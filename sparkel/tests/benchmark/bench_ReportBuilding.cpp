@@ -56,13 +56,13 @@ namespace {
 constexpr int setCount = 20;
 constexpr int matrixSize = 255;
 
-QTemporaryDir& scratch()
+QTemporaryDir &scratch()
 {
     static QTemporaryDir dir;
     return dir;
 }
 
-Report::Formular::Manager::FEManager* formEngine()
+Report::Formular::Manager::FEManager *formEngine()
 {
     return QZV::Platform::Platform::Instance()->ReportFacade()->manager();
 }
@@ -126,13 +126,13 @@ void loadDay()
     }
 }
 
-std::map<std::string, double>& results()
+std::map<std::string, double> &results()
 {
     static std::map<std::string, double> values;
     return values;
 }
 
-void BM_ReportToPdf(benchmark::State& state)
+void BM_ReportToPdf(benchmark::State &state)
 {
     const QString file = scratch().filePath(QStringLiteral("day.pdf"));
     Sparkel::Reports::ReportBuilder builder;
@@ -152,20 +152,20 @@ void BM_ReportToPdf(benchmark::State& state)
 
 // --- The floor -------------------------------------------------------------
 
-QImage barePrpd(const SparkelMeasure& m)
+QImage barePrpd(const SparkelMeasure &m)
 {
     QwtPlot plot;
     plot.setCanvasBackground(Qt::white);
-    auto* grid = new QwtPlotGrid;
+    auto *grid = new QwtPlotGrid;
     grid->attach(&plot);
-    auto* curve = new QwtPlotSpectroCurve;
+    auto *curve = new QwtPlotSpectroCurve;
     curve->setColorMap(new QwtLinearColorMap(Qt::green, Qt::red));
     curve->setColorRange(QwtInterval(0, 100));
     curve->setPenWidth(4);
     QVector<QwtPoint3D> samples;
     const double xScale = m.PrpdWidth() / m.PrpdXrange();
     const double yScale = m.PrpdHeight() / m.PrpdYrange();
-    for (const auto& cell : m.PrpdPoints()) {
+    for (const auto &cell : m.PrpdPoints()) {
         if (cell.value)
             samples.append(QwtPoint3D(cell.x / xScale, (m.PrpdHeight() - cell.y) / yScale, cell.value));
     }
@@ -185,14 +185,14 @@ QImage barePrpd(const SparkelMeasure& m)
     return image;
 }
 
-QImage bareHistory(const SparkelMeasure& m)
+QImage bareHistory(const SparkelMeasure &m)
 {
     QwtPlot plot;
     plot.setCanvasBackground(Qt::white);
-    auto* bars = new QwtPlotBarChart;
+    auto *bars = new QwtPlotBarChart;
     bars->setSamples(m.HistLevel().toVector());
     bars->attach(&plot);
-    auto* ppc = new QwtPlotCurve;
+    auto *ppc = new QwtPlotCurve;
     QVector<QPointF> points;
     const auto values = m.HistPpC();
     for (int i = 0; i < values.size(); ++i)
@@ -214,13 +214,17 @@ QImage bareHistory(const SparkelMeasure& m)
 // texts, lines and image places (mm on the page).
 struct Element
 {
-    enum Kind { Text, Line, Image } kind;
+    enum Kind {
+        Text,
+        Line,
+        Image
+    } kind;
     QRectF rect;
     QString text;
 };
 using Page = QVector<Element>;
 
-QVector<Page>& pagePlan()
+QVector<Page> &pagePlan()
 {
     static QVector<Page> plan;
     return plan;
@@ -229,17 +233,19 @@ QVector<Page>& pagePlan()
 void planPages()
 {
     const auto layout = formEngine()->layoutManager()->layout();
-    const auto place = [](const std::vector<std::shared_ptr<Report::Decorator::Entities::Interfaces::IItem>>& items,
-                          QPointF origin, Page& page) {
-        for (const auto& item : items) {
+    const auto place = [](const std::vector<std::shared_ptr<Report::Decorator::Entities::Interfaces::IItem>> &items,
+                          QPointF origin, Page &page) {
+        for (const auto &item : items) {
             const auto control = std::dynamic_pointer_cast<ControlItem>(item);
-            const auto pos = control ? std::dynamic_pointer_cast<PositionAttribute>(control->handBack(AttributeType::POS))
-                                     : nullptr;
+            const auto pos =
+                control ? std::dynamic_pointer_cast<PositionAttribute>(control->handBack(AttributeType::POS)) : nullptr;
             if (!pos)
                 continue;
             if (pos->isLine()) {
-                page.append({Element::Line, QRectF(QPointF(pos->fromX(), pos->fromY()) + origin,
-                                                   QPointF(pos->toX(), pos->toY()) + origin), QString()});
+                page.append(
+                    {Element::Line,
+                     QRectF(QPointF(pos->fromX(), pos->fromY()) + origin, QPointF(pos->toX(), pos->toY()) + origin),
+                     QString()});
             } else {
                 const QRectF rect(pos->posX() + origin.x(), pos->posY() + origin.y(), pos->width(), pos->height());
                 const bool image = control->itemType() == ItemType::IMAGE;
@@ -247,7 +253,7 @@ void planPages()
             }
         }
     };
-    for (const auto& detail : layout->details()) {
+    for (const auto &detail : layout->details()) {
         Page page;
         place(layout->pageheader()->childs(), QPointF(20, 19), page);
         place(detail->childs(), QPointF(20, 45), page);
@@ -256,7 +262,7 @@ void planPages()
     }
 }
 
-void BM_Floor(benchmark::State& state)
+void BM_Floor(benchmark::State &state)
 {
     const QString file = scratch().filePath(QStringLiteral("floor.pdf"));
     const auto sets = Sparkel::Manager::MeasureManager::Instance()->MeasureSets();
@@ -264,8 +270,8 @@ void BM_Floor(benchmark::State& state)
     icon.fill(Qt::darkCyan);
     for (auto _ : state) {
         QVector<QImage> plots;
-        for (const auto& set : sets) {
-            for (const auto& m : {set->ContactProbe(), set->Flex(), set->HFCT(), set->Internal(), set->LRHR(),
+        for (const auto &set : sets) {
+            for (const auto &m : {set->ContactProbe(), set->Flex(), set->HFCT(), set->Internal(), set->LRHR(),
                                   set->Parabolic(), set->TEV()}) {
                 plots.append(bareHistory(*m));
                 plots.append(barePrpd(*m));
@@ -285,11 +291,11 @@ void BM_Floor(benchmark::State& state)
         painter.setPen(QPen(QColor(QStringLiteral("#bdbebf")), 0.2));
         int plot = 0;
         bool firstPage = true;
-        for (const Page& page : pagePlan()) {
+        for (const Page &page : pagePlan()) {
             if (!firstPage)
                 printer.newPage();
             firstPage = false;
-            for (const Element& element : page) {
+            for (const Element &element : page) {
                 switch (element.kind) {
                 case Element::Text:
                     painter.drawText(element.rect, Qt::AlignLeft | Qt::AlignBottom, element.text);
@@ -318,10 +324,10 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Iterations(2);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
+        for (const Run &run : runs) {
             if (!run.error_occurred && run.iterations > 0)
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
@@ -331,7 +337,7 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // Qwt's widgets need a QApplication.
     QApplication app(argc, argv);

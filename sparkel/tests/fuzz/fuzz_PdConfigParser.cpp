@@ -2,13 +2,13 @@
 #include "data/entities/PdConfig.h"
 #include "data/parsers/PdConfigParser.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzFile::silenceLogging();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QFileInfo file(FuzzFile::write(QStringLiteral("Configuration.xml"), data, size));
     auto config = std::make_shared<Sparkel::Entities::Configuration::PdConfig>();

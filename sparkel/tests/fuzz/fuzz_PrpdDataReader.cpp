@@ -6,14 +6,14 @@
 using Sparkel::Entities::Measures::MeasureSet;
 using Sparkel::Entities::Measures::SparkelMeasure;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzFile::silenceLogging();
     return 0;
 }
 
 // One data file in a folder whose set holds a measure of every kind.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzFile::write(QStringLiteral("pattern.data"), data, size);
     MeasureSet set;

@@ -23,7 +23,7 @@ const char configuration[] =
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // QImage and QPainter draw the pictures; no display is needed for that.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -36,11 +36,11 @@ int main(int argc, char** argv)
     }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     bool ok = SampleFolders::writeFolder(out + "/background-noise", {"tev", "hfct", "flex"}, -62, 2)
-        && SampleFolders::writeFolder(out + "/test-object-1", {"tev", "hfct", "flex", "int"}, -28, 14)
-        && SampleFolders::writePicture(out + "/test-object-1/termination.png", QColor("#e17055"))
-        && SampleFolders::writeFolder(out + "/test-object-2", {"tev", "lrhr", "cp", "para"}, -18, 24)
-        && SampleFolders::writePicture(out + "/test-object-2/cable-joint.png", QColor("#0984e3"))
-        && Fixtures::writeFile(out + "/Configuration.xml", configuration);
+              && SampleFolders::writeFolder(out + "/test-object-1", {"tev", "hfct", "flex", "int"}, -28, 14)
+              && SampleFolders::writePicture(out + "/test-object-1/termination.png", QColor("#e17055"))
+              && SampleFolders::writeFolder(out + "/test-object-2", {"tev", "lrhr", "cp", "para"}, -18, 24)
+              && SampleFolders::writePicture(out + "/test-object-2/cable-joint.png", QColor("#0984e3"))
+              && Fixtures::writeFile(out + "/Configuration.xml", configuration);
     if (!ok) {
         err << "Could not write the sample folders under " << out << "\n";
         return 1;

@@ -7,13 +7,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QQuickWindow>
-#include <QVariantMap>
 #include <QRegularExpression>
+#include <QVariantMap>
 
 #include <pwd.h>
 #include <unistd.h>
 
-SparkelTestHelper::SparkelTestHelper(QObject* parent)
+SparkelTestHelper::SparkelTestHelper(QObject *parent)
     : QObject(parent)
     , m_dir(std::make_unique<QTemporaryDir>())
 {
@@ -21,12 +21,12 @@ SparkelTestHelper::SparkelTestHelper(QObject* parent)
 
 SparkelTestHelper::~SparkelTestHelper() = default;
 
-QString SparkelTestHelper::scratchPath(QString const& name) const
+QString SparkelTestHelper::scratchPath(QString const &name) const
 {
     return m_dir->path() + QLatin1Char('/') + name;
 }
 
-QUrl SparkelTestHelper::folder(QString const& name, QStringList const& sensors, double level, double criticality,
+QUrl SparkelTestHelper::folder(QString const &name, QStringList const &sensors, double level, double criticality,
                                bool withData)
 {
     const QString path = scratchPath(name);
@@ -35,25 +35,26 @@ QUrl SparkelTestHelper::folder(QString const& name, QStringList const& sensors, 
     return QUrl::fromLocalFile(path);
 }
 
-QUrl SparkelTestHelper::rawFolder(QString const& name, QVariantList const& files)
+QUrl SparkelTestHelper::rawFolder(QString const &name, QVariantList const &files)
 {
     const QString path = scratchPath(name);
     QDir().mkpath(path);
     int index = 0;
-    for (const QVariant& entry : files) {
+    for (const QVariant &entry : files) {
         const QVariantMap file = entry.toMap();
         QVector<Fixtures::Child> children;
         const QVariantMap values = file.value(QStringLiteral("children")).toMap();
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             children.append({it.key(), it.value().toString()});
-        const QString type = file.contains(QStringLiteral("type")) ? file.value(QStringLiteral("type")).toString() : QString();
+        const QString type =
+            file.contains(QStringLiteral("type")) ? file.value(QStringLiteral("type")).toString() : QString();
         Fixtures::writeFile(QStringLiteral("%1/m%2.xml").arg(path).arg(++index),
                             Fixtures::measureXml(file.value(QStringLiteral("root")).toString(), type, children));
     }
     return QUrl::fromLocalFile(path);
 }
 
-QUrl SparkelTestHelper::emptyFolder(QString const& name)
+QUrl SparkelTestHelper::emptyFolder(QString const &name)
 {
     const QString path = scratchPath(name);
     QDir().mkpath(path);
@@ -61,15 +62,15 @@ QUrl SparkelTestHelper::emptyFolder(QString const& name)
     return QUrl::fromLocalFile(path);
 }
 
-QUrl SparkelTestHelper::picture(QString const& name)
+QUrl SparkelTestHelper::picture(QString const &name)
 {
     const QString path = scratchPath(name);
     SampleFolders::writePicture(path, QColor("#e17055"));
     return QUrl::fromLocalFile(path);
 }
 
-QUrl SparkelTestHelper::configuration(QString const& name, QString const& serial, QString const& unit,
-                                      QString const& recalib)
+QUrl SparkelTestHelper::configuration(QString const &name, QString const &serial, QString const &unit,
+                                      QString const &recalib)
 {
     const QString path = scratchPath(name);
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NewDataSet><Configuration>\n<hash>5f2c9a</hash>\n"
@@ -85,18 +86,18 @@ QUrl SparkelTestHelper::configuration(QString const& name, QString const& serial
     return QUrl::fromLocalFile(path);
 }
 
-bool SparkelTestHelper::exists(QString const& path) const
+bool SparkelTestHelper::exists(QString const &path) const
 {
     return QFile::exists(path);
 }
 
-bool SparkelTestHelper::removePath(QString const& path) const
+bool SparkelTestHelper::removePath(QString const &path) const
 {
     QFileInfo info(path);
     return info.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
 }
 
-QString SparkelTestHelper::readText(QString const& path) const
+QString SparkelTestHelper::readText(QString const &path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -104,7 +105,7 @@ QString SparkelTestHelper::readText(QString const& path) const
     return QString::fromUtf8(file.readAll());
 }
 
-QString SparkelTestHelper::run(QString const& program, QStringList const& arguments) const
+QString SparkelTestHelper::run(QString const &program, QStringList const &arguments) const
 {
     QProcess process;
     process.start(program, arguments);
@@ -113,43 +114,43 @@ QString SparkelTestHelper::run(QString const& program, QStringList const& argume
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QUrl SparkelTestHelper::toUrl(QString const& path) const
+QUrl SparkelTestHelper::toUrl(QString const &path) const
 {
     return QUrl::fromLocalFile(path);
 }
 
-QStringList SparkelTestHelper::files(QString const& folder, QString const& pattern) const
+QStringList SparkelTestHelper::files(QString const &folder, QString const &pattern) const
 {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
 QString SparkelTestHelper::printJobFolder() const
 {
-    const passwd* user = getpwuid(getuid());
+    const passwd *user = getpwuid(getuid());
     const QString home = user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
     return home + QStringLiteral("/PDF");
 }
 
-int SparkelTestHelper::pdfPages(QString const& path) const
+int SparkelTestHelper::pdfPages(QString const &path) const
 {
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QString SparkelTestHelper::environment(QString const& name) const
+QString SparkelTestHelper::environment(QString const &name) const
 {
     return QString::fromLocal8Bit(qgetenv(name.toLocal8Bit().constData()));
 }
 
-bool SparkelTestHelper::makePath(QString const& path) const
+bool SparkelTestHelper::makePath(QString const &path) const
 {
     return QDir().mkpath(path);
 }
 
-bool SparkelTestHelper::saveWindow(QObject* window, QString const& path) const
+bool SparkelTestHelper::saveWindow(QObject *window, QString const &path) const
 {
-    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
     if (!quickWindow)
         return false;
     const QImage image = quickWindow->grabWindow();

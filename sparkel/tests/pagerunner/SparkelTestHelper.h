@@ -16,39 +16,39 @@ class SparkelTestHelper : public QObject
     Q_OBJECT
 
 public:
-    explicit SparkelTestHelper(QObject* parent = nullptr);
+    explicit SparkelTestHelper(QObject *parent = nullptr);
     ~SparkelTestHelper() override;
 
     // A measurement folder with one measure file (and data file) per sensor key
     // ("flex", "int", "cp", "para", "hfct", "tev", "lrhr").
-    Q_INVOKABLE QUrl folder(QString const& name, QStringList const& sensors, double level = -30,
-                            double criticality = 5, bool withData = true);
+    Q_INVOKABLE QUrl folder(QString const &name, QStringList const &sensors, double level = -30, double criticality = 5,
+                            bool withData = true);
     // A measurement folder whose measure files carry the given XML children verbatim
     // (one file per entry of `files`: {root, type, children: {name: text}}).
-    Q_INVOKABLE QUrl rawFolder(QString const& name, QVariantList const& files);
-    Q_INVOKABLE QUrl emptyFolder(QString const& name);
-    Q_INVOKABLE QUrl picture(QString const& name);
+    Q_INVOKABLE QUrl rawFolder(QString const &name, QVariantList const &files);
+    Q_INVOKABLE QUrl emptyFolder(QString const &name);
+    Q_INVOKABLE QUrl picture(QString const &name);
     // An instrument configuration file; `serial` empty makes it one the reader refuses.
-    Q_INVOKABLE QUrl configuration(QString const& name, QString const& serial, QString const& unit,
-                                   QString const& recalib);
-    Q_INVOKABLE QString scratchPath(QString const& name) const;
-    Q_INVOKABLE bool exists(QString const& path) const;
-    Q_INVOKABLE bool removePath(QString const& path) const;
-    Q_INVOKABLE QString readText(QString const& path) const;
+    Q_INVOKABLE QUrl configuration(QString const &name, QString const &serial, QString const &unit,
+                                   QString const &recalib);
+    Q_INVOKABLE QString scratchPath(QString const &name) const;
+    Q_INVOKABLE bool exists(QString const &path) const;
+    Q_INVOKABLE bool removePath(QString const &path) const;
+    Q_INVOKABLE QString readText(QString const &path) const;
     // Runs a program (pdfinfo, pdftotext, lpstat) and gives its standard output.
-    Q_INVOKABLE QString run(QString const& program, QStringList const& arguments) const;
-    Q_INVOKABLE QUrl toUrl(QString const& path) const;
+    Q_INVOKABLE QString run(QString const &program, QStringList const &arguments) const;
+    Q_INVOKABLE QUrl toUrl(QString const &path) const;
     // The files of `folder` matching `pattern`, sorted by name.
-    Q_INVOKABLE QStringList files(QString const& folder, QString const& pattern) const;
+    Q_INVOKABLE QStringList files(QString const &folder, QString const &pattern) const;
     // Where the test print queue (cups-pdf) puts finished jobs: ~/PDF of the user.
     Q_INVOKABLE QString printJobFolder() const;
     // A variable of the process environment ("" when unset).
-    Q_INVOKABLE QString environment(QString const& name) const;
-    Q_INVOKABLE bool makePath(QString const& path) const;
+    Q_INVOKABLE QString environment(QString const &name) const;
+    Q_INVOKABLE bool makePath(QString const &path) const;
     // Saves what `window` (a QQuickWindow) shows as a PNG file; needs a display.
-    Q_INVOKABLE bool saveWindow(QObject* window, QString const& path) const;
+    Q_INVOKABLE bool saveWindow(QObject *window, QString const &path) const;
     // The page count pdfinfo reports, or -1.
-    Q_INVOKABLE int pdfPages(QString const& path) const;
+    Q_INVOKABLE int pdfPages(QString const &path) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -34,7 +34,7 @@ public slots:
         }
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
+    void qmlEngineAvailable(QQmlEngine *engine)
     {
         Startup::EngineSetup setup = Startup::prepareEngine(*engine);
         m_platform = std::move(setup.platform);
@@ -47,7 +47,7 @@ private:
     std::unique_ptr<LanguageLoader> m_languages;
 };
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // The plots are Qwt widgets rendered into items: they need a QApplication.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

@@ -16,7 +16,7 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine)
+    void qmlEngineAvailable(QQmlEngine *engine)
     {
         m_platform = QZV::Platform::Platform::Initialize(*engine);
         const QFileInfo plugin(QStringLiteral(SPARKEL_PLUGIN_FILE));

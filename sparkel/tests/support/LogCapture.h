@@ -14,18 +14,18 @@ public:
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture() { qInstallMessageHandler(m_previous); }
-    LogCapture(LogCapture const&) = delete;
-    LogCapture& operator=(LogCapture const&) = delete;
+    LogCapture(LogCapture const &) = delete;
+    LogCapture &operator=(LogCapture const &) = delete;
 
     QStringList messages() const { return lines(); }
 
 private:
-    static QStringList& lines()
+    static QStringList &lines()
     {
         static QStringList captured;
         return captured;
     }
-    static void handle(QtMsgType, QMessageLogContext const&, QString const& message) { lines().append(message); }
+    static void handle(QtMsgType, QMessageLogContext const &, QString const &message) { lines().append(message); }
 
     QtMessageHandler m_previous = nullptr;
 };

@@ -20,7 +20,7 @@ using Sparkel::Entities::Measures::PrpdPoint;
 using Sparkel::Entities::Measures::SparkelMeasure;
 
 inline const QList<Kind> allKinds = {Kind::Flex, Kind::Internal, Kind::Parabolic, Kind::ContactProbe,
-                                     Kind::HFCT,  Kind::TEV,      Kind::LRHR};
+                                     Kind::HFCT, Kind::TEV,      Kind::LRHR};
 
 // A measure of one sensor, named by it; `withPattern` gives it one matrix cell.
 inline std::shared_ptr<SparkelMeasure> measure(Kind kind, bool withPattern = false)
@@ -35,22 +35,36 @@ inline std::shared_ptr<SparkelMeasure> measure(Kind kind, bool withPattern = fal
     return made;
 }
 
-inline void place(MeasureSet& set, std::shared_ptr<SparkelMeasure> const& measure)
+inline void place(MeasureSet &set, std::shared_ptr<SparkelMeasure> const &measure)
 {
     switch (measure->Type()) {
-    case Kind::Flex: set.SetFlex(measure); break;
-    case Kind::Internal: set.SetInternal(measure); break;
-    case Kind::Parabolic: set.SetParabolic(measure); break;
-    case Kind::ContactProbe: set.SetContactProbe(measure); break;
-    case Kind::HFCT: set.SetHFCT(measure); break;
-    case Kind::TEV: set.SetTEV(measure); break;
-    case Kind::LRHR: set.SetLRHR(measure); break;
+    case Kind::Flex:
+        set.SetFlex(measure);
+        break;
+    case Kind::Internal:
+        set.SetInternal(measure);
+        break;
+    case Kind::Parabolic:
+        set.SetParabolic(measure);
+        break;
+    case Kind::ContactProbe:
+        set.SetContactProbe(measure);
+        break;
+    case Kind::HFCT:
+        set.SetHFCT(measure);
+        break;
+    case Kind::TEV:
+        set.SetTEV(measure);
+        break;
+    case Kind::LRHR:
+        set.SetLRHR(measure);
+        break;
     }
 }
 
 // A set holding one fresh measure of each kind; kinds in `withPattern` get a matrix.
-inline std::shared_ptr<MeasureSet> measureSet(QList<Kind> const& kinds, QList<Kind> const& withPattern = {},
-                                              QString const& folder = QStringLiteral("/data/object"))
+inline std::shared_ptr<MeasureSet> measureSet(QList<Kind> const &kinds, QList<Kind> const &withPattern = {},
+                                              QString const &folder = QStringLiteral("/data/object"))
 {
     auto set = std::make_shared<MeasureSet>();
     set->SetFolder(folder);

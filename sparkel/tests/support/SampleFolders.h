@@ -22,19 +22,19 @@ namespace SampleFolders {
 // data file's sensor code and the file names the instrument uses.
 struct Sensor
 {
-    QString key;  // "flex", "int", "cp", "para", "hfct", "tev", "lrhr"
+    QString key; // "flex", "int", "cp", "para", "hfct", "tev", "lrhr"
     QString root; // "AA", "HFCT", "TEV", "LRHR"
     QString type; // acoustic kind, null for the others
-    quint8 code;  // sensor code of the data file
+    quint8 code; // sensor code of the data file
 };
 
-inline bool sensorByKey(QString const& key, Sensor& sensor)
+inline bool sensorByKey(QString const &key, Sensor &sensor)
 {
-    static const Sensor sensors[] = {
-        {"int", "AA", "int", 1}, {"flex", "AA", "flex", 2}, {"cp", "AA", "cp", 3},
-        {"para", "AA", "para", 4}, {"hfct", "HFCT", QString(), 5}, {"tev", "TEV", QString(), 6},
-        {"lrhr", "LRHR", QString(), 7}};
-    for (const Sensor& s : sensors) {
+    static const Sensor sensors[] = {{"int", "AA", "int", 1},        {"flex", "AA", "flex", 2},
+                                     {"cp", "AA", "cp", 3},          {"para", "AA", "para", 4},
+                                     {"hfct", "HFCT", QString(), 5}, {"tev", "TEV", QString(), 6},
+                                     {"lrhr", "LRHR", QString(), 7}};
+    for (const Sensor &s : sensors) {
         if (s.key == key) {
             sensor = s;
             return true;
@@ -45,40 +45,41 @@ inline bool sensorByKey(QString const& key, Sensor& sensor)
 
 // Values of one sensor's measurement; `level` shifts every level so that the
 // sets of a folder differ (background noise is low, a discharge is high).
-inline QByteArray measureFile(Sensor const& sensor, double level, double criticality)
+inline QByteArray measureFile(Sensor const &sensor, double level, double criticality)
 {
     const auto n = [](double v) { return QString::number(v, 'g', 6); };
-    QVector<Fixtures::Child> children{{"hash", "a1b2c3"},
-                                      {"qr", "QR-" + sensor.key.toUpper()},
-                                      {"temperature", "21.5"},
-                                      {"humidity", "48"},
-                                      {"date", "03.05.2018"},
-                                      {"time", "13:45:10"},
-                                      {"mains_freq", "50"},
-                                      {"minLevel", n(level - 20)},
-                                      {"avgLevel", n(level - 8.5)},
-                                      {"maxLevel", n(level)},
-                                      {"maxHoldLevel", n(level + 3)},
-                                      {"minPulse", "1"},
-                                      {"avgPulse", n(qMax(1.0, (level + 70) / 8))},
-                                      {"maxPulse", n(qMax(2.0, (level + 70) / 3))},
-                                      {"maxHoldPulse", n(qMax(3.0, (level + 70) / 2))},
-                                      {"maxHoldPulsePerCycle", "3"},
-                                      {"criticality", n(criticality)},
-                                      {"maxHoldCriticality", n(criticality + 1)},
-                                      {"histSamples", "8"},
-                                      {"histLevel", n(level - 12) + " " + n(level - 9) + " " + n(level - 5) + " " + n(level - 4)
-                                           + " " + n(level - 2) + " " + n(level - 6) + " " + n(level - 1) + " " + n(level)},
-                                      {"histPpC", "1 2 4 3 6 5 2 7"},
-                                      {"prpdSamples", "1000"},
-                                      {"LEVEL", "<ok>-40</ok><bad>-20</bad>"},
-                                      {"CRITIC", "<ok>10</ok><bad>20</bad>"},
-                                      {"INFO", "<sn>PD-0815</sn><recalib>2024-06-30</recalib><version>3.2.1</version>"}};
+    QVector<Fixtures::Child> children{
+        {"hash", "a1b2c3"},
+        {"qr", "QR-" + sensor.key.toUpper()},
+        {"temperature", "21.5"},
+        {"humidity", "48"},
+        {"date", "03.05.2018"},
+        {"time", "13:45:10"},
+        {"mains_freq", "50"},
+        {"minLevel", n(level - 20)},
+        {"avgLevel", n(level - 8.5)},
+        {"maxLevel", n(level)},
+        {"maxHoldLevel", n(level + 3)},
+        {"minPulse", "1"},
+        {"avgPulse", n(qMax(1.0, (level + 70) / 8))},
+        {"maxPulse", n(qMax(2.0, (level + 70) / 3))},
+        {"maxHoldPulse", n(qMax(3.0, (level + 70) / 2))},
+        {"maxHoldPulsePerCycle", "3"},
+        {"criticality", n(criticality)},
+        {"maxHoldCriticality", n(criticality + 1)},
+        {"histSamples", "8"},
+        {"histLevel", n(level - 12) + " " + n(level - 9) + " " + n(level - 5) + " " + n(level - 4) + " " + n(level - 2)
+                          + " " + n(level - 6) + " " + n(level - 1) + " " + n(level)},
+        {"histPpC", "1 2 4 3 6 5 2 7"},
+        {"prpdSamples", "1000"},
+        {"LEVEL", "<ok>-40</ok><bad>-20</bad>"},
+        {"CRITIC", "<ok>10</ok><bad>20</bad>"},
+        {"INFO", "<sn>PD-0815</sn><recalib>2024-06-30</recalib><version>3.2.1</version>"}};
     return Fixtures::measureXml(sensor.root, sensor.type, children);
 }
 
 // A phase-resolved pattern: two discharge clusters at the rising flanks.
-inline QByteArray prpdFile(Sensor const& sensor, int intensity)
+inline QByteArray prpdFile(Sensor const &sensor, int intensity)
 {
     const int width = 36, height = 16;
     QByteArray counts(width * height, '\0');
@@ -93,7 +94,7 @@ inline QByteArray prpdFile(Sensor const& sensor, int intensity)
 }
 
 // A small photograph stand-in: a cable termination drawn on a plain background.
-inline bool writePicture(QString const& path, QColor const& colour)
+inline bool writePicture(QString const &path, QColor const &colour)
 {
     QImage image(320, 240, QImage::Format_RGB32);
     image.fill(QColor("#dfe6e9"));
@@ -113,13 +114,13 @@ inline bool writePicture(QString const& path, QColor const& colour)
 
 // Writes one measurement folder at `path` with a measure file and a data file
 // per sensor key. False when a file could not be written.
-inline bool writeFolder(QString const& path, QStringList const& sensors, double level, double criticality,
+inline bool writeFolder(QString const &path, QStringList const &sensors, double level, double criticality,
                         bool withData = true)
 {
     if (!QDir().mkpath(path))
         return false;
     int index = 0;
-    for (const QString& key : sensors) {
+    for (const QString &key : sensors) {
         Sensor sensor;
         if (!sensorByKey(key, sensor))
             return false;

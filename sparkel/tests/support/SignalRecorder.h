@@ -16,9 +16,9 @@
 class SignalRecorder : public QObject
 {
 public:
-    explicit SignalRecorder(QObject* target)
+    explicit SignalRecorder(QObject *target)
     {
-        const QMetaObject* meta = target->metaObject();
+        const QMetaObject *meta = target->metaObject();
         for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
             if (method.methodType() != QMetaMethod::Signal)
@@ -34,13 +34,13 @@ public:
     QStringList names() const
     {
         QStringList names;
-        for (const QString& line : m_lines)
+        for (const QString &line : m_lines)
             names << line.section(QLatin1Char('('), 0, 0);
         return names;
     }
     void clear() { m_lines.clear(); }
 
-    int qt_metacall(QMetaObject::Call call, int id, void** args) override
+    int qt_metacall(QMetaObject::Call call, int id, void **args) override
     {
         id = QObject::qt_metacall(call, id, args);
         if (id < 0 || call != QMetaObject::InvokeMetaMethod)
@@ -51,25 +51,33 @@ public:
     }
 
 private:
-    static QString text(int type, void* value)
+    static QString text(int type, void *value)
     {
         switch (type) {
-        case QMetaType::Bool: return *static_cast<bool*>(value) ? QStringLiteral("true") : QStringLiteral("false");
-        case QMetaType::UInt: return QString::number(*static_cast<uint*>(value));
-        case QMetaType::Int: return QString::number(*static_cast<int*>(value));
-        case QMetaType::Double: return QString::number(*static_cast<double*>(value), 'g', 17);
-        case QMetaType::QString: return *static_cast<QString*>(value);
-        case QMetaType::QDate: return static_cast<QDate*>(value)->toString(Qt::ISODate);
-        default: return QStringLiteral("*");
+        case QMetaType::Bool:
+            return *static_cast<bool *>(value) ? QStringLiteral("true") : QStringLiteral("false");
+        case QMetaType::UInt:
+            return QString::number(*static_cast<uint *>(value));
+        case QMetaType::Int:
+            return QString::number(*static_cast<int *>(value));
+        case QMetaType::Double:
+            return QString::number(*static_cast<double *>(value), 'g', 17);
+        case QMetaType::QString:
+            return *static_cast<QString *>(value);
+        case QMetaType::QDate:
+            return static_cast<QDate *>(value)->toString(Qt::ISODate);
+        default:
+            return QStringLiteral("*");
         }
     }
 
-    void record(QMetaMethod const& method, void** args)
+    void record(QMetaMethod const &method, void **args)
     {
         QStringList arguments;
         for (int i = 0; i < method.parameterCount(); ++i)
             arguments << text(method.parameterType(i), args[i + 1]);
-        m_lines << QString::fromLatin1(method.name()) + QLatin1Char('(') + arguments.join(QLatin1Char(',')) + QLatin1Char(')');
+        m_lines << QString::fromLatin1(method.name()) + QLatin1Char('(') + arguments.join(QLatin1Char(','))
+                       + QLatin1Char(')');
     }
 
     std::vector<QMetaMethod> m_methods;

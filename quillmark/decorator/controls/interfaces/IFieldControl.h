@@ -4,7 +4,7 @@ namespace Report::Decorator::Entities {
 class PositionAttribute;
 class FontAttribute;
 class AlignmentAttribute;
-}
+} // namespace Report::Decorator::Entities
 
 namespace Report::Decorator::Controls::Interfaces {
 

@@ -4,7 +4,7 @@ namespace Report::Decorator::Entities {
 class PositionAttribute;
 class AlignmentAttribute;
 class ImageAttribute;
-}
+} // namespace Report::Decorator::Entities
 
 namespace Report::Decorator::Controls::Interfaces {
 

@@ -3,7 +3,7 @@
 namespace Report::Decorator::Entities {
 class PositionAttribute;
 class LineAttribute;
-}
+} // namespace Report::Decorator::Entities
 
 namespace Report::Decorator::Controls::Interfaces {
 

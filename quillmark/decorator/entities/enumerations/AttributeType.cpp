@@ -11,7 +11,9 @@ AttributeType::AttributeTyp AttributeType::toAttributeTyp(const QString &text)
 
 QString AttributeType::toString(AttributeTyp value)
 {
-    static const char *const words[] = {"pos", "font", "scale", "lineStyle", "aligment", "fieldext", "rectangleext", "lineext", "imageext", "labelext", "textext", "crosstabext", "cellext", "borderext", "unkown"};
+    static const char *const words[] = {"pos",      "font",         "scale",   "lineStyle", "aligment",
+                                        "fieldext", "rectangleext", "lineext", "imageext",  "labelext",
+                                        "textext",  "crosstabext",  "cellext", "borderext", "unkown"};
     return ::Report::Vocabulary::toText(value, words, "");
 }
 

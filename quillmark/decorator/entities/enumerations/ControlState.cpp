@@ -11,7 +11,8 @@ ControlState::ControlStat ControlState::toControlState(const QString &text)
 
 QString ControlState::toString(ControlStat value)
 {
-    static const char *const words[] = {"unchanged", "added", "modified", "deleted", "import", "snap", "readed", "unkown"};
+    static const char *const words[] = {"unchanged", "added", "modified", "deleted",
+                                        "import",    "snap",  "readed",   "unkown"};
     return ::Report::Vocabulary::toText(value, words, "");
 }
 

@@ -9,7 +9,8 @@ ItemType::ItemTyp ItemType::toItemTyp(const QString &text)
 
 QString ItemType::toString(ItemTyp value)
 {
-    static const char *const words[] = {"field", "label", "text", "line", "rectangle", "image", "crosstab", "cell", "border", "unknown"};
+    static const char *const words[] = {"field", "label",    "text", "line",   "rectangle",
+                                        "image", "crosstab", "cell", "border", "unknown"};
     return ::Report::Vocabulary::toText(value, words, "unkown");
 }
 

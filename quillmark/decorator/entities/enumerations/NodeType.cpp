@@ -11,7 +11,8 @@ NodeType::NodeTyp NodeType::toNodeTyp(const QString &text)
 
 QString NodeType::toString(NodeTyp value)
 {
-    static const char *const words[] = {"option", "datasource", "header", "footer", "page", "group", "groupheader", "groupfooter", "item", "attributeItem", "Quenlo", "unkown"};
+    static const char *const words[] = {"option",      "datasource",  "header", "footer",        "page",   "group",
+                                        "groupheader", "groupfooter", "item",   "attributeItem", "Quenlo", "unkown"};
     return ::Report::Vocabulary::toText(value, words, "");
 }
 

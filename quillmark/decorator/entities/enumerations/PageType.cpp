@@ -11,7 +11,8 @@ PageType::PageTyp PageType::toPageTyp(const QString &text)
 
 QString PageType::toString(PageTyp value)
 {
-    static const char *const words[] = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "B0", "B1", "B2", "unknow"};
+    static const char *const words[] = {"A0", "A1", "A2", "A3", "A4", "A5", "A6",
+                                        "A7", "A8", "A9", "B0", "B1", "B2", "unknow"};
     return ::Report::Vocabulary::toText(value, words, "unkown");
 }
 

@@ -8,14 +8,14 @@
 // Every vocabulary holder of the layout format wraps one Q_ENUM and offers the
 // same three statics; QUILLMARK_VOCABULARY declares them, the two templates
 // below do the work, so a holder only lists its keys and its words.
-#define QUILLMARK_VOCABULARY(Holder, Enum, toName)                                                   \
-public:                                                                                              \
-    Holder()                                                                                         \
-        : QObject(nullptr)                                                                           \
-    {                                                                                                \
-    }                                                                                                \
-    static Enum toName(const QString &text);                                                         \
-    static QString toString(Enum value);                                                             \
+#define QUILLMARK_VOCABULARY(Holder, Enum, toName)                                                                     \
+public:                                                                                                                \
+    Holder()                                                                                                           \
+        : QObject(nullptr)                                                                                             \
+    {                                                                                                                  \
+    }                                                                                                                  \
+    static Enum toName(const QString &text);                                                                           \
+    static QString toString(Enum value);                                                                               \
     static void registerQMLEnum();
 
 namespace Report::Vocabulary {

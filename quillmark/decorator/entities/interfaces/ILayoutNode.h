@@ -12,7 +12,7 @@ class OptionNode;
 class DataSourceNode;
 class PageHeaderFooterNode;
 class DetailNode;
-}
+} // namespace Report::Decorator::Entities
 
 namespace Report::Decorator::Entities::Interfaces {
 

@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 
 #include "formular/handler/FormularHandler.h"
+#include "formular/handler/GridCache.h"
 #include "formular/handler/PrivateFormularHandler.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 using Report::Formular::Handler::FormularHandler;
+using Report::Formular::Handler::GridCache;
 using Report::Formular::Handler::PrivateFormularHandler;
 using Report::Formular::Manager::FEManager;
 using Report::Formular::Manager::LineManager;
@@ -27,6 +29,64 @@ void send(QQuickItem &item, QEvent::Type type, const QPointF &position)
     QMouseEvent event(type, position, position, position, Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&item, &event);
+}
+
+// Where two images first differ, for the failure message.
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return QStringLiteral("size or format differs");
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'));
+        }
+    }
+    return QString();
+}
+
+int pixelsOf(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+QImage whitePage(const QSize &size, qreal ratio = 1)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The canvas's grid as it used to be painted: the lines straight onto the page.
+QImage directGrid(const QSize &page, const QSizeF &canvas, double zoom, double grid, const QPen &pen,
+                  const QPointF &offset = QPointF(), bool antialiased = false, qreal ratio = 1)
+{
+    QImage image = whitePage(page, ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.translate(offset);
+    painter.scale(zoom, zoom);
+    painter.setPen(pen);
+    GridCache::drawLines(&painter, canvas, grid);
+    return image;
+}
+
+QPen gridPen(const QColor &colour = Qt::lightGray, double width = 0.5)
+{
+    QPen pen;
+    pen.setColor(colour);
+    pen.setWidthF(width);
+    return pen;
 }
 } // namespace
 
@@ -44,6 +104,10 @@ private slots:
     void dragOnEmptyCanvas_data();
     void dragOnEmptyCanvas();
     void dragAfterAPressOnAControlMovesNothing();
+    void cachedGridEqualsDirectGrid_data();
+    void cachedGridEqualsDirectGrid();
+    void gridIsRedrawnOnlyWhenItsShapeChanges();
+    void canvasGridFollowsTheZoom();
 
 private:
     QTemporaryDir m_dir;
@@ -193,6 +257,135 @@ void tst_FormularHandler::dragAfterAPressOnAControlMovesNothing()
     send(canvas, QEvent::MouseMove, QPointF(80 * g, 90 * g));
     QCOMPARE(selector->position(), frame);
     QVERIFY(!LineManager::getInstance()->visible());
+}
+
+void tst_FormularHandler::cachedGridEqualsDirectGrid_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("grid");
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<qreal>("ratio");
+
+    const double screen = 96 / 25.4;
+    const double printer = 300 / 25.4;
+    QTest::newRow("zoom 1") << 1.0 << screen << gridPen() << QPointF() << false << qreal(1);
+    QTest::newRow("zoom 1.35") << 1.35 << screen << gridPen() << QPointF() << false << qreal(1);
+    QTest::newRow("zoom 2") << 2.0 << screen << gridPen() << QPointF() << false << qreal(1);
+    QTest::newRow("coarse step") << 1.0 << printer << gridPen() << QPointF() << false << qreal(1);
+    QTest::newRow("wide dark pen") << 1.5 << screen << gridPen(Qt::darkBlue, 1.5) << QPointF() << false << qreal(1);
+    QTest::newRow("half-transparent pen")
+        << 1.0 << screen << gridPen(QColor(255, 0, 0, 100)) << QPointF() << false << qreal(1);
+    QTest::newRow("whole-pixel offset") << 1.2 << screen << gridPen() << QPointF(17, -9) << false << qreal(1);
+    QTest::newRow("offset past the page") << 1.0 << screen << gridPen() << QPointF(-250, 140) << false << qreal(1);
+    QTest::newRow("fractional offset") << 1.0 << screen << gridPen() << QPointF(3.5, 0.25) << false << qreal(1);
+    QTest::newRow("antialiased") << 1.25 << screen << gridPen() << QPointF() << true << qreal(1);
+    QTest::newRow("device pixel ratio 2") << 1.0 << screen << gridPen() << QPointF() << false << qreal(2);
+}
+
+void tst_FormularHandler::cachedGridEqualsDirectGrid()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, grid);
+    QFETCH(QPen, pen);
+    QFETCH(QPointF, offset);
+    QFETCH(bool, antialiased);
+    QFETCH(qreal, ratio);
+
+    const QSize page(420, 300);
+    const QSizeF canvas(300, 260);
+    const QImage expected = directGrid(page, canvas, zoom, grid, pen, offset, antialiased, ratio);
+    QVERIFY(pixelsOf(expected, 0xffffffff) < expected.width() * expected.height());
+
+    // Twice from the same cache: drawn into the image, then only blitted.
+    GridCache cache;
+    for (int round = 1; round <= 2; ++round) {
+        QImage cached = whitePage(page, ratio);
+        QPainter painter(&cached);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.translate(offset);
+        painter.scale(zoom, zoom);
+        painter.setPen(pen);
+        cache.draw(&painter, canvas, grid);
+        painter.end();
+        QVERIFY2(cached == expected,
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(firstDifference(cached, expected))));
+    }
+    QVERIFY(cache.renderCount() <= 1);
+}
+
+void tst_FormularHandler::gridIsRedrawnOnlyWhenItsShapeChanges()
+{
+    struct Paint
+    {
+        const char *what;
+        double zoom;
+        double grid;
+        QSizeF canvas;
+        QColor colour;
+        QSize page;
+        int renders;
+    };
+    const double g = 96 / 25.4;
+    const Paint paints[] = {
+        {"first paint", 1.0, g, QSizeF(300, 200), Qt::lightGray, QSize(320, 240), 1},
+        {"unchanged", 1.0, g, QSizeF(300, 200), Qt::lightGray, QSize(320, 240), 1},
+        {"zoom", 1.5, g, QSizeF(300, 200), Qt::lightGray, QSize(320, 240), 2},
+        {"zoom back", 1.0, g, QSizeF(300, 200), Qt::lightGray, QSize(320, 240), 3},
+        {"dots per millimetre", 1.0, 300 / 25.4, QSizeF(300, 200), Qt::lightGray, QSize(320, 240), 4},
+        {"canvas size", 1.0, 300 / 25.4, QSizeF(280, 200), Qt::lightGray, QSize(320, 240), 5},
+        {"colour", 1.0, 300 / 25.4, QSizeF(280, 200), Qt::gray, QSize(320, 240), 6},
+        {"target size", 1.0, 300 / 25.4, QSizeF(280, 200), Qt::gray, QSize(200, 240), 7},
+        {"unchanged again", 1.0, 300 / 25.4, QSizeF(280, 200), Qt::gray, QSize(200, 240), 7},
+    };
+    GridCache cache;
+    for (const Paint &paint : paints) {
+        QImage image = whitePage(paint.page);
+        QPainter painter(&image);
+        painter.scale(paint.zoom, paint.zoom);
+        painter.setPen(gridPen(paint.colour));
+        cache.draw(&painter, paint.canvas, paint.grid);
+        painter.end();
+        QVERIFY2(cache.renderCount() == paint.renders, paint.what);
+        const QImage expected = directGrid(paint.page, paint.canvas, paint.zoom, paint.grid, gridPen(paint.colour));
+        QVERIFY2(image == expected,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(paint.what), firstDifference(image, expected))));
+    }
+}
+
+void tst_FormularHandler::canvasGridFollowsTheZoom()
+{
+    QWindow window;
+    QVERIFY(FormFixture::focusWindow(window));
+    const double g = m_fe->dotsPerMilimeter();
+    QVERIFY(g > 0);
+    const double oldZoom = m_fe->zoomFactor();
+
+    // One canvas painted at one zoom after another, as the zoomer drives it: each
+    // paint shows the grid of its own zoom, never the one of the paint before.
+    FormularHandler canvas;
+    canvas.setSize(QSizeF(120 * g, 90 * g));
+    const QSize page(int(130 * g), int(100 * g));
+    for (double zoom : {1.0, 1.6, 1.6, 1.0, 2.0, 1.05}) {
+        m_fe->setZoomFactor(zoom);
+        QImage painted = whitePage(page);
+        QPainter painter(&painted);
+        canvas.paint(&painter);
+        painter.end();
+        const QImage expected = directGrid(page, canvas.size(), zoom, g, gridPen());
+        QVERIFY2(painted == expected,
+                 qPrintable(QStringLiteral("zoom %1: %2").arg(zoom).arg(firstDifference(painted, expected))));
+    }
+
+    // Outside the designer there is no grid.
+    m_fe->setFormularState(FormularState::FORMULAR);
+    QImage plain = whitePage(page);
+    QPainter painter(&plain);
+    canvas.paint(&painter);
+    painter.end();
+    QCOMPARE(pixelsOf(plain, 0xffffffff), plain.width() * plain.height());
+    m_fe->setZoomFactor(oldZoom);
 }
 
 QTEST_MAIN(tst_FormularHandler)

@@ -3,6 +3,7 @@
 #include "QuillmarkLog.h"
 #include "decorator/entities/ControlItem.h"
 #include "decorator/entities/LayoutNode.h"
+#include "formular/handler/GridCache.h"
 #include "formular/handler/PrivateFormularHandler.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
@@ -21,6 +22,7 @@ struct FormularHandler::Private
     QPointF pressPosition;
     FEManager *manager = FEManager::getInstance();
     std::unique_ptr<PrivateFormularHandler> companion = std::make_unique<PrivateFormularHandler>();
+    GridCache grid;
     bool moveActive = false;
 };
 
@@ -77,17 +79,8 @@ void FormularHandler::paint(QPainter *painter)
 
     const auto layout = d->manager->layoutManager()->layout();
     const auto state = d->manager->formularState();
-    if (state == FormularState::DESIGN) {
-        const double grid = gridWidth();
-        // Below one pixel per millimetre the grid would be a solid fill (and a
-        // step of 0 would never end): no grid is drawn then.
-        if (int(grid) > 0) {
-            for (int x = int(grid); x < width(); x = int(x + grid))
-                painter->drawLine(x, 0, x, int(height()));
-            for (int y = int(grid); y < height(); y = int(y + grid))
-                painter->drawLine(0, y, int(width()), y);
-        }
-    }
+    if (state == FormularState::DESIGN)
+        d->grid.draw(painter, QSizeF(width(), height()), gridWidth());
     if ((state == FormularState::DESIGN || state == FormularState::FORMULAR || state == FormularState::PREVIEW)
         && layout)
         layout->paint(painter);

@@ -25,9 +25,7 @@ LineHandler::~LineHandler()
     d->manager->unRegisterLineHandler(this);
 }
 
-void LineHandler::paint(QPainter *)
-{
-}
+void LineHandler::paint(QPainter *) { }
 
 void LineHandler::mousePressEvent(QMouseEvent *event)
 {

@@ -25,9 +25,7 @@ SelectorHandler::~SelectorHandler()
     d->manager->unRegisterSelectorHandler(this);
 }
 
-void SelectorHandler::paint(QPainter *)
-{
-}
+void SelectorHandler::paint(QPainter *) { }
 
 void SelectorHandler::mousePressEvent(QMouseEvent *event)
 {

@@ -10,6 +10,7 @@
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,7 +19,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

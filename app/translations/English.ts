@@ -102,16 +102,16 @@
 <context>
     <name>SparkelPlugin</name>
     <message>
-        <source>AVG</source>
-        <translation>Avg</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Add</translation>
     </message>
     <message>
         <source>AmbientInformation</source>
         <translation>Ambient conditions</translation>
+    </message>
+    <message>
+        <source>AVG</source>
+        <translation>Avg</translation>
     </message>
     <message>
         <source>BackgroundNoiseLevel</source>
@@ -128,6 +128,10 @@
     <message>
         <source>Brightness</source>
         <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>CalibrationDate</source>
+        <translation>Calibration date</translation>
     </message>
     <message>
         <source>Close</source>
@@ -178,12 +182,24 @@
         <translation>dB</translation>
     </message>
     <message>
+        <source>db</source>
+        <translation>dB</translation>
+    </message>
+    <message>
         <source>DbµV</source>
+        <translation>dBµV</translation>
+    </message>
+    <message>
+        <source>dBµV</source>
         <translation>dBµV</translation>
     </message>
     <message>
         <source>Description</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>DeviceInformation</source>
+        <translation>Device information</translation>
     </message>
     <message>
         <source>Elapse</source>
@@ -242,6 +258,10 @@
         <translation>Date of installation</translation>
     </message>
     <message>
+        <source>InstallationYear</source>
+        <translation>Installation year</translation>
+    </message>
+    <message>
         <source>Int</source>
         <translation>Internal</translation>
     </message>
@@ -266,8 +286,16 @@
         <translation>Manufacturer</translation>
     </message>
     <message>
+        <source>MAX</source>
+        <translation>Max</translation>
+    </message>
+    <message>
         <source>Max</source>
         <translation>Max</translation>
+    </message>
+    <message>
+        <source>MeasureDate</source>
+        <translation>Measured on</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -342,6 +370,10 @@
         <translation>Press Enter to confirm</translation>
     </message>
     <message>
+        <source>ppC</source>
+        <translation>ppC</translation>
+    </message>
+    <message>
         <source>Previous</source>
         <translation>Previous page</translation>
     </message>
@@ -414,6 +446,10 @@
         <translation>Switchgear</translation>
     </message>
     <message>
+        <source>SwitchGearType</source>
+        <translation>Switchgear type</translation>
+    </message>
+    <message>
         <source>Temperature</source>
         <translation>Temperature</translation>
     </message>
@@ -432,18 +468,6 @@
     <message>
         <source>Voltage</source>
         <translation>Rated voltage</translation>
-    </message>
-    <message>
-        <source>dBµV</source>
-        <translation>dBµV</translation>
-    </message>
-    <message>
-        <source>db</source>
-        <translation>dB</translation>
-    </message>
-    <message>
-        <source>ppC</source>
-        <translation>ppC</translation>
     </message>
     <message>
         <source>μV</source>
@@ -695,33 +719,6 @@
     <message>
         <source>ZoomOut</source>
         <translation>Out</translation>
-    </message>
-</context>
-<context>
-    <name>SparkelPlugin</name>
-    <message>
-        <source>CalibrationDate</source>
-        <translation>Calibration date</translation>
-    </message>
-    <message>
-        <source>DeviceInformation</source>
-        <translation>Device information</translation>
-    </message>
-    <message>
-        <source>InstallationYear</source>
-        <translation>Installation year</translation>
-    </message>
-    <message>
-        <source>MAX</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>MeasureDate</source>
-        <translation>Measured on</translation>
-    </message>
-    <message>
-        <source>SwitchGearType</source>
-        <translation>Switchgear type</translation>
     </message>
 </context>
 <context>

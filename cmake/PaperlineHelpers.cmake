@@ -36,6 +36,11 @@ set(PAPERLINE_TEST_ENV
     LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
+# The print tests (label "print") reach the test command's private print queue
+# (scripts/cups-queue.sh start <build>/cups) and take turns with it: each holds the
+# queue's resource lock, so a job that appears while a test runs is that test's.
+set(PAPERLINE_PRINT_QUEUE_SOCKET ${CMAKE_BINARY_DIR}/cups/cups.sock)
+
 # paperline_test_command(NAME <name> COMMAND <cmd...> [LABELS <l...>] [ENVIRONMENT <k=v...>] [TIMEOUT s])
 function(paperline_test_command)
     cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
@@ -48,6 +53,10 @@ function(paperline_test_command)
         TIMEOUT ${ARG_TIMEOUT})
     if(ARG_LABELS)
         set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if("print" IN_LIST ARG_LABELS)
+        set_tests_properties(${ARG_NAME} PROPERTIES RESOURCE_LOCK paperline-print-queue
+            ENVIRONMENT "${PAPERLINE_TEST_ENV};CUPS_SERVER=${PAPERLINE_PRINT_QUEUE_SOCKET};${ARG_ENVIRONMENT}")
     endif()
 endfunction()
 
@@ -70,19 +79,25 @@ function(paperline_add_test name)
         LABELS ${labels} ENVIRONMENT ${ARG_ENVIRONMENT} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# paperline_add_qml_tests(RUNNER <target> DIR <folder> [PREFIX <name prefix>] [ENVIRONMENT ...])
-# One ctest entry per tst_*.qml file, each in its own process.
+# paperline_add_qml_tests(RUNNER <target> DIR <folder> [PREFIX <name prefix>] [ENVIRONMENT ...]
+#                         [PRINTING <tst_X ...>])
+# One ctest entry per tst_*.qml file, each in its own process. The files named in
+# PRINTING print to the test print queue: they get the label "print" (see above).
 function(paperline_add_qml_tests)
-    cmake_parse_arguments(ARG "" "RUNNER;DIR;PREFIX;TIMEOUT" "ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "RUNNER;DIR;PREFIX;TIMEOUT" "ENVIRONMENT;LABELS;PRINTING" ${ARGN})
     if(PAPERLINE_SANITIZE)
         return()
     endif()
     file(GLOB qml_tests CONFIGURE_DEPENDS ${ARG_DIR}/tst_*.qml)
     foreach(qml ${qml_tests})
         get_filename_component(base ${qml} NAME_WE)
+        set(labels qml ${ARG_LABELS})
+        if(base IN_LIST ARG_PRINTING)
+            list(APPEND labels print)
+        endif()
         paperline_test_command(NAME ${ARG_PREFIX}${base}
             COMMAND $<TARGET_FILE:${ARG_RUNNER}> -input ${qml}
-            LABELS qml ${ARG_LABELS} ENVIRONMENT ${ARG_ENVIRONMENT} TIMEOUT ${ARG_TIMEOUT})
+            LABELS ${labels} ENVIRONMENT ${ARG_ENVIRONMENT} TIMEOUT ${ARG_TIMEOUT})
     endforeach()
 endfunction()
 

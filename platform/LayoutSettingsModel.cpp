@@ -235,7 +235,9 @@ bool LayoutSettingsModel::saveLayout(const QString &uuid)
         return false;
     }
     const QByteArray bytes = Report::Decorator::Construction::LayoutWriter::toBytes(opened);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSaveFile buffers the write; a failing flush inside commit() goes unnoticed and
+    // would put a cut file in place of the stored form: flush first and check it.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         qCWarning(lcPlatform) << "Cannot write" << path << file.errorString();
         setMessage(QStringLiteral("LayoutStoreNotWritable"));
         return false;

@@ -9,9 +9,13 @@
 # and listens only on the socket <dir>/cups.sock (no TCP port), so a cupsd of the
 # machine is neither used nor disturbed; stop ends only the process that start
 # recorded. Clients reach it with CUPS_SERVER=<dir>/cups.sock. The queue is named
-# "PDF" (cups-pdf); finished jobs land as PDF files in the job owner's ~/PDF.
+# "PDF" (cups-pdf); a finished job lands as "<title>-job_<id>.pdf" in the job
+# owner's ~/PDF, <id> being the job id the server gave it. The first job id is
+# drawn at random, so that servers that share a home folder (two builds printing
+# at once) do not write files of the same name.
 # When cups or printer-driver-cups-pdf is missing, start installs them if it runs
-# as root with apt-get, else it says so and exits 0 (the print tests then skip).
+# as root with apt-get; when it still cannot start a queue, it says why and exits
+# non-zero, so that a test run that promises a queue does not go on without one.
 set -euo pipefail
 
 usage() {
@@ -55,7 +59,7 @@ start() {
     fi
     if ! install_if_missing; then
         echo "cups-queue: cups or printer-driver-cups-pdf is not installed; no print queue" >&2
-        return 0
+        return 1
     fi
     if [ "${#sock}" -gt 100 ]; then
         echo "cups-queue: socket path too long for a Unix socket: $sock" >&2
@@ -71,6 +75,9 @@ start() {
     # Filters run as the user lp: they must reach the spool.
     chmod 755 "$dir" "$dir/conf" "$dir/state"
     chmod 1777 "$dir/spool/tmp"
+    # Job ids from a random start (1000 .. about 1e9): see the head of this file.
+    printf '# Job cache file for CUPS\nNextJobId %d\n' $(( (RANDOM << 15 | RANDOM) % 999000000 + 1000 )) \
+        >"$dir/cache/job.cache"
 
     cat >"$dir/conf/cups-files.conf" <<EOF
 ServerRoot $dir/conf
@@ -123,8 +130,17 @@ EOF
         fi
         sleep 0.1
     done
-    CUPS_SERVER="$sock" lpadmin -p PDF -v cups-pdf:/ -P "$ppd" -E
+    if ! CUPS_SERVER="$sock" lpstat -r >/dev/null 2>&1; then
+        echo "cups-queue: cupsd does not answer on $sock; see $dir/log" >&2
+        return 1
+    fi
+    # lpadmin warns that printer drivers are deprecated: the queue works all the same.
+    CUPS_SERVER="$sock" lpadmin -p PDF -v cups-pdf:/ -P "$ppd" -E 2>/dev/null
     CUPS_SERVER="$sock" lpadmin -d PDF
+    if ! CUPS_SERVER="$sock" lpstat -a PDF 2>/dev/null | grep -q "^PDF accepting"; then
+        echo "cups-queue: the queue \"PDF\" does not accept jobs; see $dir/log" >&2
+        return 1
+    fi
     echo "CUPS_SERVER=$sock"
 }
 

@@ -13,8 +13,15 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAPERLINE_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 # A private print queue for the print-path tests; stopped again whatever happens.
-bash scripts/cups-queue.sh start build/cups || true
+# This run promises the print path: without the queue it stops here, and it tells
+# the print tests that the queue is required, so that they fail instead of skipping
+# when they cannot reach it.
 trap 'bash scripts/cups-queue.sh stop build/cups >/dev/null 2>&1 || true' EXIT
+if ! bash scripts/cups-queue.sh start build/cups; then
+    echo "test.sh: the print queue did not start; the print path cannot be tested" >&2
+    exit 1
+fi
+export PAPERLINE_PRINT_QUEUE=required
 
 status=0
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1

@@ -1,13 +1,16 @@
 // Starts the program on the X display (run under xvfb-run), photographs its
-// window and checks the picture: the menu with its three buttons, the workflow
-// button highlighted in the Universal style's accent colour, and the window's
-// title taken from the program's catalogue.
+// window and checks the picture: not blank (the page shows many colours, not a
+// flat fill), the menu with its three buttons, the workflow button highlighted in
+// the Universal style's accent colour, every caption whole inside its button, and
+// the window's title taken from the program's catalogue. The picture stays in
+// build/tests/screenshots/ for a person to look at.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 class tst_Screenshot : public QObject
@@ -46,6 +49,17 @@ int countNear(const QImage &image, const QRect &area, const QColor &color, int t
         for (int x = area.left(); x <= area.right(); ++x)
             count += near(image.pixel(x, y), color, tolerance) ? 1 : 0;
     return count;
+}
+
+// Colours in an area, each channel cut to its top four bits so that the smoothing
+// of text and icons counts once.
+int distinctColours(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y) & 0xf0f0f0);
+    return colours.size();
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -141,15 +155,25 @@ void tst_Screenshot::mainWindow()
     QCOMPARE(countNear(shot, settingsButton, accentColor), 0);
     QCOMPARE(countNear(shot, aboutButton, accentColor), 0);
 
-    // Each button shows its icon and caption in the light overlay colour.
+    // Each button shows its icon and caption in the light overlay colour, and the
+    // caption stays clear of the menu's edges: text that ran into them would be cut.
     const QRect buttons[] = {workflowButton, settingsButton, aboutButton};
-    for (const QRect &button : buttons)
+    for (const QRect &button : buttons) {
         QVERIFY2(countNear(shot, button, iconLight, 40) > 30,
                  qPrintable(QStringLiteral("no icon or caption at y %1").arg(button.top()) + where));
+        const QRect leftEdge(menu.left(), button.top(), 4, button.height());
+        const QRect rightEdge(menu.right() - 3, button.top(), 4, button.height());
+        QVERIFY2(countNear(shot, leftEdge, iconLight, 40) == 0 && countNear(shot, rightEdge, iconLight, 40) == 0,
+                 qPrintable(QStringLiteral("caption at y %1 reaches the menu's edge").arg(button.top()) + where));
+    }
 
-    // The page area right of the menu is shown, not the menu colour.
+    // The page right of the menu is drawn: not the menu colour, not one flat fill
+    // but text, lines and controls in several colours.
+    const QRect page(menu.right() + 1, 0, shot.width() - menu.width(), shot.height());
     QVERIFY(!near(shot.pixel(700, 450), menuColor));
-    Q_UNUSED(menu);
+    const int pageColours = distinctColours(shot, page);
+    QVERIFY2(pageColours >= 8, qPrintable(QStringLiteral("the page shows %1 colours only").arg(pageColours) + where));
+    QVERIFY2(distinctColours(shot, shot.rect()) >= 12, qPrintable(QStringLiteral("the window is nearly blank") + where));
 
     // The stored language's catalogue was in place for the first frame: the
     // title is the English text, not its key "Paperline".

@@ -37,12 +37,15 @@ void tst_Startup::run()
     char name[] = "tst_Startup";
     char *argv[] = {name, nullptr};
     const QUrl url = QUrl::fromLocalFile(QStringLiteral(TEST_DATA_DIR "/") + mainWindow);
+    // The test command sets this variable too: clear it, so that only start-up can set it.
+    qunsetenv("QML_DISABLE_DISK_CACHE");
 
     QCOMPARE(Startup::run(argc, argv, url), exitCode);
 
     // Torn down completely, the platform object last: nothing is left behind.
     QVERIFY(!QCoreApplication::instance());
     QVERIFY(!QZV::Platform::Platform::Instance());
+    // Start-up turned the QML disk cache off for the program.
     QCOMPARE(qgetenv("QML_DISABLE_DISK_CACHE"), QByteArray("true"));
 }
 

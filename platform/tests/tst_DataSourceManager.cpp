@@ -69,7 +69,8 @@ private slots:
     void appendToNewGroupKeepsCurrentChoice();
     void appendRefuses_data();
     void appendRefuses();
-    void appendRefusesReadOnlyFolder();
+    void appendRefusesUnwritableFolder_data();
+    void appendRefusesUnwritableFolder();
     void changeGroupIcon();
     void publishedByThePlatform();
 };
@@ -251,20 +252,42 @@ void tst_DataSourceManager::appendRefuses()
     }
 }
 
-void tst_DataSourceManager::appendRefusesReadOnlyFolder()
+void tst_DataSourceManager::appendRefusesUnwritableFolder_data()
 {
-    if (::geteuid() == 0)
-        QSKIP("the superuser writes into read-only folders");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    // A folder that is a regular file refuses every user, the superuser included.
+    QTest::newRow("folder is a regular file") << "file" << "does not exist";
+    // The superuser writes into read-only folders: this cause binds other users only.
+    if (::geteuid() != 0)
+        QTest::newRow("read-only folder") << "readonly" << "read-only";
+}
+
+void tst_DataSourceManager::appendRefusesUnwritableFolder()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/ro");
-    QVERIFY(QDir().mkdir(folder));
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray oldBytes("a regular file");
+    if (cause == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(oldBytes);
+    } else {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
     DataSourceManager manager;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("read-only")));
-    QVERIFY(!manager.appendDataSource(QStringLiteral("g"), record(folder + QStringLiteral("/x.qzv"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(reason));
+    const bool created = manager.appendDataSource(QStringLiteral("g"), record(folder + QStringLiteral("/x.qzv")));
+    if (cause == QLatin1String("readonly"))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!created);
     QCOMPARE(manager.groupList()->count(), 0);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/x.qzv")));
+    if (cause == QLatin1String("file"))
+        QCOMPARE(header(folder), oldBytes);
 }
 
 void tst_DataSourceManager::changeGroupIcon()

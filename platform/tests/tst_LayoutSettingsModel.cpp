@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using QZV::Platform::LayoutSettingsModel;
@@ -247,14 +250,18 @@ void tst_LayoutSettingsModel::saveRefusedWhileTheEngineHoldsAnotherForm()
 
 void tst_LayoutSettingsModel::unwritableStoreKeepsTheOldFile_data()
 {
-    QTest::addColumn<bool>("folderIsAFile");
-    QTest::newRow("read-only folder") << false;
-    QTest::newRow("store path is a file") << true;
+    QTest::addColumn<QString>("cause");
+    // Causes that hold for every user, the superuser included.
+    QTest::newRow("store path is a file") << "file";
+    QTest::newRow("disk full") << "full";
+    // The superuser writes into read-only folders: this cause binds other users only.
+    if (::geteuid() != 0)
+        QTest::newRow("read-only folder") << "readonly";
 }
 
 void tst_LayoutSettingsModel::unwritableStoreKeepsTheOldFile()
 {
-    QFETCH(bool, folderIsAFile);
+    QFETCH(QString, cause);
     QTemporaryDir root;
     const QString storePath = QDir(root.path()).filePath(QStringLiteral("store"));
     LayoutSettingsModel model(storePath);
@@ -262,23 +269,43 @@ void tst_LayoutSettingsModel::unwritableStoreKeepsTheOldFile()
     model.setName(QStringLiteral("First"));
     const QString uuid = model.uuid();
     QByteArray stored;
-    if (folderIsAFile) {
+    struct rlimit previous
+    {
+    };
+    if (cause == QLatin1String("file")) {
         QVERIFY(writeFile(storePath, "not a folder"));
     } else {
-        if (::geteuid() == 0)
-            QSKIP("the superuser writes into read-only folders");
         QVERIFY(model.saveLayout(uuid));
         stored = fileBytes(model.filePath(uuid));
+        QVERIFY(!stored.isEmpty());
+    }
+    if (cause == QLatin1String("readonly"))
         QVERIFY(QFile::setPermissions(storePath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (cause == QLatin1String("full")) {
+        // The file-size limit stands in for a full disk: writes past it fail.
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        struct rlimit small = previous;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
     model.setName(QStringLiteral("Second"));
-    QVERIFY(!model.saveLayout(uuid));
-    QCOMPARE(model.message(), QStringLiteral("LayoutStoreNotWritable"));
-    if (!folderIsAFile) {
-        QCOMPARE(fileBytes(model.filePath(uuid)), stored);
+    const bool saved = model.saveLayout(uuid);
+    if (cause == QLatin1String("full"))
+        setrlimit(RLIMIT_FSIZE, &previous);
+    if (cause == QLatin1String("readonly"))
         QFile::setPermissions(storePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    } else {
+
+    QVERIFY2(!saved, qPrintable(QStringLiteral("saved; the form file now holds %1 bytes, %2 before")
+                                    .arg(fileBytes(model.filePath(uuid)).size())
+                                    .arg(stored.size())));
+    QCOMPARE(model.message(), QStringLiteral("LayoutStoreNotWritable"));
+    if (cause == QLatin1String("file")) {
         QCOMPARE(fileBytes(storePath), QByteArray("not a folder"));
+    } else {
+        QCOMPARE(fileBytes(model.filePath(uuid)), stored);
+        // No half-written file is left beside the form.
+        QCOMPARE(QDir(storePath).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(model.filePath(uuid)).fileName()});
     }
 }
 

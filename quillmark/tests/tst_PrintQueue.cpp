@@ -1,6 +1,7 @@
 // The print path through a real print queue (scripts/cups-queue.sh): the
 // printer manager lists it, setPrinter selects it, and printing a three-page
-// layout gives a three-page job. Skipped when no queue "PDF" is there.
+// layout gives one three-page job. Without the queue the test fails when the test
+// command requires it (PAPERLINE_PRINT_QUEUE=required) and skips otherwise.
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/entities/LayoutNode.h"
 #include "formular/facade/QuillmarkFacade.h"
@@ -8,20 +9,13 @@
 #include "formular/manager/LayoutManager.h"
 #include "formular/manager/PrinterManager.h"
 #include "support/LayoutFixture.h"
+#include "support/PrintJobTracker.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <pwd.h>
-#include <unistd.h>
 
 using Report::Decorator::Construction::LayoutReader;
 using Report::Formular::Facade::QuillmarkFacade;
@@ -30,32 +24,7 @@ using Report::Formular::Manager::PrinterManager;
 
 namespace {
 
-const QString queueName = QStringLiteral("PDF");
-
-// cups-pdf writes each finished job into ~/PDF of the job's owner.
-QString jobFolder()
-{
-    const passwd *user = getpwuid(getuid());
-    const QString home = user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
-    return home + QStringLiteral("/PDF");
-}
-
-QSet<QString> jobFiles()
-{
-    const QStringList names = QDir(jobFolder()).entryList({QStringLiteral("Formular_Test*.pdf")}, QDir::Files);
-    return QSet<QString>(names.cbegin(), names.cend());
-}
-
-int pageCount(const QString &file)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {file});
-    if (!info.waitForFinished(30000))
-        return -1;
-    const auto match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+const QString queueName = PrintJobTracker::queueName();
 
 } // namespace
 
@@ -75,8 +44,12 @@ private:
 
 void tst_PrintQueue::initTestCase()
 {
-    if (!QPrinterInfo::availablePrinterNames().contains(queueName))
-        QSKIP("no print queue \"PDF\" (start one with scripts/cups-queue.sh start <build>/cups)");
+    const QString problem = PrintJobTracker::problem();
+    if (!problem.isEmpty()) {
+        if (PrintJobTracker::queueRequired())
+            QFAIL(qPrintable(QStringLiteral("the test command requires the print queue: ") + problem));
+        QSKIP(qPrintable(problem));
+    }
     facade = std::make_unique<QuillmarkFacade>();
     facade->initQml(engine.rootContext());
 }
@@ -106,29 +79,18 @@ void tst_PrintQueue::printsEveryPage()
     fe->layoutManager()->setLayout(layout);
     PrinterManager::getInstance()->setPrinter(queueName);
 
-    const QSet<QString> before = jobFiles();
+    PrintJobTracker jobs;
+    QVERIFY2(jobs.mark(), qPrintable(jobs.error()));
     QSignalSpy printing(fe, &FEManager::isPrintingChanged);
     QVERIFY(fe->print());
     QCOMPARE(printing.count(), 2);
     QVERIFY(!fe->isPrinting());
     QCOMPARE(fe->formularState(), FormularState::DESIGN);
 
-    // The queue turns the job into a PDF a second or two later.
-    QString job;
-    QElapsedTimer clock;
-    clock.start();
-    while (job.isEmpty() && clock.elapsed() < 60000) {
-        const QSet<QString> added = jobFiles() - before;
-        for (const QString &name : added) {
-            const QString path = QDir(jobFolder()).filePath(name);
-            if (pageCount(path) > 0)
-                job = path;
-        }
-        if (job.isEmpty())
-            QTest::qWait(250);
-    }
-    QVERIFY2(!job.isEmpty(), "the print job did not arrive in ~/PDF");
-    QCOMPARE(pageCount(job), 3);
+    // One job, of every page; the queue turns it into a PDF a second or two later.
+    const QString job = jobs.waitForJob(60000);
+    QVERIFY2(!job.isEmpty(), qPrintable(jobs.error()));
+    QCOMPARE(PrintJobTracker::pdfPages(job), 3);
     QFile::remove(job);
 }
 

@@ -409,10 +409,15 @@ private slots:
     void unwritableTarget_data()
     {
         QTest::addColumn<QString>("kind");
+        // Causes that hold for every user, the superuser included.
         QTest::newRow("missing folder") << "missing";
+        QTest::newRow("folder is a regular file") << "belowfile";
+        QTest::newRow("name too long") << "longname";
         QTest::newRow("disk full") << "full";
-        QTest::newRow("read-only folder") << "readonly";
         QTest::newRow("not a local file") << "url";
+        // The superuser writes into read-only folders: this cause binds other users only.
+        if (::geteuid() != 0)
+            QTest::newRow("read-only folder") << "readonly";
     }
 
     void unwritableTarget()
@@ -426,17 +431,14 @@ private slots:
         QUrl url = QUrl::fromLocalFile(path);
         if (kind == "missing")
             url = QUrl::fromLocalFile(dir.filePath("gone/export.csv"));
+        if (kind == "belowfile")
+            url = QUrl::fromLocalFile(path + QStringLiteral("/export.csv"));
+        if (kind == "longname")
+            url = QUrl::fromLocalFile(dir.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".csv")));
         if (kind == "url")
             url = QUrl(QStringLiteral("https://example.com/export.csv"));
-        if (kind == "readonly") {
+        if (kind == "readonly")
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-            QFile probe(dir.filePath("probe"));
-            if (probe.open(QIODevice::WriteOnly)) {
-                probe.remove();
-                QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("permissions do not bind this user (root)");
-            }
-        }
 
         struct rlimit previous
         {

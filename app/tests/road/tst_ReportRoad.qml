@@ -123,33 +123,27 @@ TestCase {
         var csvText = sparkelTest.readText(csv)
         verify(csvText.length > 0)
 
-        // Print through the test queue, when the test command started one.
-        if (PrinterManager.printers.indexOf("PDF") >= 0) {
-            var before = sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf")
+        // Print through the test queue: required when the test command started one;
+        // a developer's run without CUPS goes on without the print path and says so.
+        var queueProblem = sparkelTest.printQueueProblem()
+        verify(queueProblem === "" || !sparkelTest.printQueueRequired(), queueProblem)
+        if (queueProblem === "") {
+            verify(sparkelTest.markPrintQueue(), sparkelTest.printJobError())
             // Through the print wizard: pick the queue, print, the wizard closes.
             mouseClick(findChild(results, "printButton"))
             var wizard = findChild(results, "printWizz")
             tryCompare(wizard, "opened", true)
-            mouseClick(findChild(wizard.contentItem, "printer_PDF"))
+            mouseClick(findChild(wizard.contentItem, "printer_" + sparkelTest.printQueue()))
             mouseClick(findChild(wizard.contentItem, "printButton"))
             tryCompare(wizard, "visible", false, 30000)
             compare(results.outputMessage, "")
-            var job = ""
-            tryVerify(function() {
-                var now = sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf")
-                for (var i = 0; i < now.length; ++i) {
-                    if (before.indexOf(now[i]) < 0
-                            && sparkelTest.pdfPages(sparkelTest.printJobFolder() + "/" + now[i]) > 0) {
-                        job = sparkelTest.printJobFolder() + "/" + now[i]
-                        return true
-                    }
-                }
-                return false
-            }, 60000, "the print job did not arrive")
+            // Exactly one job, of every page of the report.
+            var job = sparkelTest.waitForPrintJob(60000)
+            verify(job !== "", sparkelTest.printJobError())
             compare(sparkelTest.pdfPages(job), pages)
             sparkelTest.removePath(job)
         } else {
-            console.log("No print queue \"PDF\": the print path is not checked here")
+            console.warn("The print path is not checked here: " + queueProblem)
         }
 
         // Leaving one set out rebuilds the report with fewer pages and a smaller CSV.

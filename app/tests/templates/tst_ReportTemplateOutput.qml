@@ -35,12 +35,6 @@ TestCase {
         return sparkelTest.run("pdftotext", ["-f", String(page), "-l", String(page), "-layout", path, "-"])
     }
 
-    function completedJobs() {
-        return sparkelTest.run("lpstat", ["-W", "completed", "-o"]).split("\n").filter(function(line) {
-            return line.indexOf("PDF-") === 0
-        })
-    }
-
     // The editor page of the stored fixture, opened through its Edit button.
     function openFixture() {
         mouseClick(named("settingsButton"))
@@ -116,39 +110,28 @@ TestCase {
         }
 
         // Print: through the wizard of the status bar's print button, one job of
-        // as many pages to the test queue.
-        if (PrinterManager.printers.indexOf("PDF") < 0) {
-            console.log("No print queue \"PDF\": the print path is not checked here")
+        // as many pages to the test queue. Required when the test command started
+        // the queue; a developer's run without CUPS stops here and says so.
+        var queueProblem = sparkelTest.printQueueProblem()
+        verify(queueProblem === "" || !sparkelTest.printQueueRequired(), queueProblem)
+        if (queueProblem !== "") {
+            console.warn("The print path is not checked here: " + queueProblem)
             return
         }
-        var jobsBefore = completedJobs().length
-        var filesBefore = sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf")
+        verify(sparkelTest.markPrintQueue(), sparkelTest.printJobError())
         var printers = named("printers", bar)
         verify(printers.enabled)
         mouseClick(printers)
         var wizard = named("printerWizard", page)
         tryCompare(wizard, "opened", true)
-        mouseClick(named("printer_PDF", wizard.contentItem))
+        mouseClick(named("printer_" + sparkelTest.printQueue(), wizard.contentItem))
         mouseClick(named("printButton", wizard.contentItem))
         tryCompare(wizard, "visible", false, 30000)
         compare(named("outputMessage", bar).text, "")
 
-        var job = ""
-        tryVerify(function() {
-            var now = sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf")
-            for (var i = 0; i < now.length; ++i) {
-                if (filesBefore.indexOf(now[i]) < 0
-                        && sparkelTest.pdfPages(sparkelTest.printJobFolder() + "/" + now[i]) > 0) {
-                    job = sparkelTest.printJobFolder() + "/" + now[i]
-                    return true
-                }
-            }
-            return false
-        }, 60000, "the print job did not arrive")
+        var job = sparkelTest.waitForPrintJob(60000)
+        verify(job !== "", sparkelTest.printJobError())
         compare(sparkelTest.pdfPages(job), sheets)
-        tryVerify(function() { return completedJobs().length === jobsBefore + 1 }, 10000,
-                  "one completed job: " + completedJobs().join("; "))
-        compare(sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf").length, filesBefore.length + 1)
         console.log("printed " + job + ": " + sheets + " pages")
         sparkelTest.removePath(job)
     }

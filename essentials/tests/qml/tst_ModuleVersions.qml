@@ -132,8 +132,6 @@ TestCase {
         var lines = publishedLines(entry.module)
         var own = Object.keys(entry.files).sort()
         var missing = own.filter(function (v) { return !isPublishedLine(lines, entry.type, v, entry.files[v]) })
-        if (missing.length === own.length)
-            skip(entry.type + " is not published yet")
         compare(missing, [], "versions without their qmldir line")
 
         var all = moduleVersions(entry.module)
@@ -178,8 +176,7 @@ TestCase {
 
     function test_resolvedFile(data) {
         var lines = publishedLines("Controls")
-        if (!lines.some(function (l) { return l.file === data.file + ".qml" }))
-            skip(data.file + " is not published yet")
+        verify(lines.some(function (l) { return l.file === data.file + ".qml" }), data.file + " has no qmldir line")
         var item = Qt.createQmlObject("import QtQuick 2.15\nimport Norvane.Components.Controls " + data.version
                                       + "\n" + data.type + " {}", testCase, "resolve_" + data.file)
         verify(String(item).indexOf(data.file + "_QMLTYPE") === 0, String(item))

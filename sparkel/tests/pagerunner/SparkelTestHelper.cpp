@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <QVariantMap>
 
-#include <pwd.h>
-#include <unistd.h>
 
 SparkelTestHelper::SparkelTestHelper(QObject *parent)
     : QObject(parent)
@@ -124,18 +122,47 @@ QStringList SparkelTestHelper::files(QString const &folder, QString const &patte
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-QString SparkelTestHelper::printJobFolder() const
+QString SparkelTestHelper::printQueue() const
 {
-    const passwd *user = getpwuid(getuid());
-    const QString home = user && user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
-    return home + QStringLiteral("/PDF");
+    return PrintJobTracker::queueName();
+}
+
+bool SparkelTestHelper::printQueueRequired() const
+{
+    return PrintJobTracker::queueRequired();
+}
+
+QString SparkelTestHelper::printQueueProblem() const
+{
+    return PrintJobTracker::problem();
+}
+
+bool SparkelTestHelper::markPrintQueue()
+{
+    return m_printJobs.mark();
+}
+
+QVariantList SparkelTestHelper::printJobsSinceMark()
+{
+    QVariantList ids;
+    for (int id : m_printJobs.newJobs())
+        ids.append(id);
+    return ids;
+}
+
+QString SparkelTestHelper::waitForPrintJob(int timeoutMs)
+{
+    return m_printJobs.waitForJob(timeoutMs);
+}
+
+QString SparkelTestHelper::printJobError() const
+{
+    return m_printJobs.error();
 }
 
 int SparkelTestHelper::pdfPages(QString const &path) const
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    return PrintJobTracker::pdfPages(path);
 }
 
 QString SparkelTestHelper::environment(QString const &name) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintJobTracker.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,8 +42,18 @@ public:
     Q_INVOKABLE QUrl toUrl(QString const &path) const;
     // The files of `folder` matching `pattern`, sorted by name.
     Q_INVOKABLE QStringList files(QString const &folder, QString const &pattern) const;
-    // Where the test print queue (cups-pdf) puts finished jobs: ~/PDF of the user.
-    Q_INVOKABLE QString printJobFolder() const;
+    // The test print queue (see PrintJobTracker): a print test asks printQueueProblem()
+    // first (empty: go on; else fail when printQueueRequired(), skip otherwise), calls
+    // markPrintQueue() before it prints and waitForPrintJob() after: the path of the
+    // PDF of the one job it printed, or "" with the reason in printJobError().
+    Q_INVOKABLE QString printQueue() const;
+    Q_INVOKABLE bool printQueueRequired() const;
+    Q_INVOKABLE QString printQueueProblem() const;
+    Q_INVOKABLE bool markPrintQueue();
+    // The ids of the jobs the queue took since markPrintQueue().
+    Q_INVOKABLE QVariantList printJobsSinceMark();
+    Q_INVOKABLE QString waitForPrintJob(int timeoutMs);
+    Q_INVOKABLE QString printJobError() const;
     // A variable of the process environment ("" when unset).
     Q_INVOKABLE QString environment(QString const &name) const;
     Q_INVOKABLE bool makePath(QString const &path) const;
@@ -52,4 +64,5 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    PrintJobTracker m_printJobs;
 };

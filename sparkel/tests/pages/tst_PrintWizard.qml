@@ -22,6 +22,7 @@ Item {
     }
 
     SignalSpy { id: closedSpy; target: wizard; signalName: "closed" }
+    SignalSpy { id: selectedSpy; target: PrinterManager; signalName: "printerSelected" }
 
     TestCase {
         name: "PrintWizard"
@@ -50,16 +51,32 @@ Item {
             verify(wizard.dim)
         }
 
+        // The test print queue is required when the test command started it; a
+        // developer's run without CUPS skips with the reason.
+        function requirePrintQueue() {
+            var problem = sparkelTest.printQueueProblem()
+            if (problem !== "") {
+                verify(!sparkelTest.printQueueRequired(), problem)
+                skip(problem)
+            }
+        }
+
         function test_printersAreListed() {
+            requirePrintQueue()
+            var queue = sparkelTest.printQueue()
             var list = named("printerListView")
+            var index = PrinterManager.printers.indexOf(queue)
+            verify(index >= 0, "the printers listed: " + PrinterManager.printers.join(", "))
             compare(list.count, PrinterManager.printers.length)
             compare(list.currentIndex, -1)
-            if (list.count > 0) {
-                var row = list.itemAtIndex(0)
-                mouseClick(row)
-                compare(list.currentIndex, 0)
-                verify(row.isCurrentItem)
-            }
+            // Picking the queue's row makes it current and selects that printer.
+            var row = named("printer_" + queue)
+            verify(row.visible)
+            selectedSpy.clear()
+            mouseClick(row)
+            compare(list.currentIndex, index)
+            verify(row.isCurrentItem)
+            compare(selectedSpy.count, 1)
         }
 
         function test_printPrintsOnceAndCloses() {

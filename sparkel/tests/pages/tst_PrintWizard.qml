@@ -80,6 +80,13 @@ Item {
         }
 
         function test_printPrintsOnceAndCloses() {
+            // The queue, when there is one, shows how many jobs the two clicks sent.
+            var queueProblem = sparkelTest.printQueueProblem()
+            verify(queueProblem === "" || !sparkelTest.printQueueRequired(), queueProblem)
+            if (queueProblem === "") {
+                PrinterManager.setPrinter(sparkelTest.printQueue())
+                verify(sparkelTest.markPrintQueue(), sparkelTest.printJobError())
+            }
             dimmer.visible = true
             var busy = named("indicator")
             mouseClick(named("printButton"))
@@ -90,6 +97,13 @@ Item {
             verify(!busy.running)
             verify(!dimmer.visible)
             compare(closedSpy.count, 1)
+            if (queueProblem === "") {
+                var job = sparkelTest.waitForPrintJob(60000)
+                verify(job !== "", sparkelTest.printJobError())
+                sparkelTest.removePath(job)
+            } else {
+                console.warn("Not counted in a print queue: " + queueProblem)
+            }
         }
 
         function test_hiddenShadeKeepsTheWindowsBinding() {

@@ -1,14 +1,21 @@
 // Moving a selected text control on a page of 40 texts: each 1 mm step goes
 // through the live control into the layout (the form core copies it) and the
 // page is painted through the editor's canvas into a QImage. Against a bare
-// QPainter drawing the same 40 texts into the same image. Prints steps per
-// second of both and their ratio.
+// QPainter drawing the same 40 texts into the same image. Set up as the designer
+// does: the page's data source is the current one and the control has its uuid, so
+// the form core keeps a copy of it in the layout; after each run the copy must hold
+// the control's last position, else the run fails and no ratio is printed.
+// Prints steps per second of both and their ratio (target: at most 3x).
 #include "../support/LayoutFixture.h"
 #include "decorator/construction/LayoutReader.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/handler/FormularHandler.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
+#include "decorator/attributes/PositionAttribute.h"
+#include "decorator/construction/LayoutFactory.h"
+#include "decorator/entities/BandGeometry.h"
+#include "decorator/entities/LayoutNode.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +43,9 @@ constexpr int texts = 40;
 QQmlEngine *theEngine = nullptr;
 QQuickWindow *window = nullptr;
 std::map<std::string, double> stepsPerSecond;
+std::string failure;
+std::string layoutHolds;
+const QString movingUuid = QStringLiteral("{6d0c1a52-0b7e-4c55-9a7e-2f4f1c2b9a01}");
 
 QImage pageImage()
 {
@@ -60,15 +70,23 @@ void canvasEditing(benchmark::State &state)
     Report::Decorator::Construction::LayoutReader reader;
     fe->layoutManager()->setLayout(reader.readString(LayoutFixture::layoutText(1, texts)));
     fe->layoutManager()->setCurrentIndex(1);
+    // As the designer: the page being edited is the current data source, so that a
+    // live control is copied into that page of the layout.
+    fe->layoutManager()->setCurrentDetail(QStringLiteral("ds1"));
 
-    // The live control as the text body makes it.
+    // The live control as the text body makes it, with the uuid the selector gives.
     QQmlComponent component(theEngine);
     component.setData("import Report.Decorator 1.0\n"
                       "TextControlHandler { value: \"Moving text\"\n"
                       "  positionAttribute: PositionAttributeHandler { posX: 10; posY: 200; width: 60; height: 6 }\n"
                       "  fontAttribute: FontAttributeHandler { fontName: \"Arial\"; fontSize: 10 } }",
                       QUrl());
-    std::unique_ptr<QObject> live(component.create());
+    // The uuid goes in before the control completes: completing registers it.
+    std::unique_ptr<QObject> live(component.beginCreate(theEngine->rootContext()));
+    if (live) {
+        live->setProperty("uuid", QUuid(movingUuid));
+        component.completeCreate();
+    }
     if (!live) {
         state.SkipWithError(qPrintable(component.errorString()));
         return;
@@ -92,6 +110,35 @@ void canvasEditing(benchmark::State &state)
             }
         }
         seconds += clock.nsecsElapsed() / 1e9;
+    }
+    if (part != 2) {
+        // The layout's copy of the control holds where the last step put it.
+        // The designer's control keeps paper millimetres, the layout its band's.
+        const QRectF paper(position->property("posX").toDouble(), position->property("posY").toDouble(),
+                           position->property("width").toDouble(), position->property("height").toDouble());
+        const Report::Decorator::Entities::BandGeometry geometry(fe->layoutManager()->layout().get());
+        const double expected = geometry.toBand(paper, AreaState::PAGE).x();
+        const auto copy = fe->layoutManager()->factory()->findItemByUuid(QUuid(movingUuid), QStringLiteral("ds1"));
+        const auto copied = copy ? std::dynamic_pointer_cast<Report::Decorator::Entities::PositionAttribute>(
+                                       copy->handBack(Report::Decorator::Entities::Enumerations::AttributeType::POS))
+                                 : nullptr;
+        if (!copied) {
+            failure = "the moved control has no copy in the layout";
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        const double held = copied->posX();
+        layoutHolds = QStringLiteral("the moved control ends at x %1 mm on paper, %2 mm in its band; "
+                                     "the layout's copy holds x %3 mm")
+                          .arg(paper.x())
+                          .arg(expected)
+                          .arg(held)
+                          .toStdString();
+        if (qAbs(held - expected) > 0.01) {
+            failure = "the layout does not hold the moved position: " + layoutHolds;
+            state.SkipWithError(failure.c_str());
+            return;
+        }
     }
     record(state, part == 0 ? "canvas" : part == 1 ? "copy only" : "paint only", seconds);
 }
@@ -157,14 +204,21 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
+    if (!failure.empty()) {
+        std::fprintf(stderr, "FAILED: %s; no ratio\n", failure.c_str());
+        return 1;
+    }
     const double canvasRate = stepsPerSecond["canvas"];
     const double bareRate = stepsPerSecond["bare"];
-    if (canvasRate > 0 && bareRate > 0) {
-        std::printf("%d steps of a text control on a page of %d texts: editor canvas %.0f steps/s, "
-                    "bare QPainter %.0f steps/s, the editor takes %.2fx the bare time\n",
-                    steps, texts, canvasRate, bareRate, bareRate / canvasRate);
-        std::printf("of which: copy into the layout alone %.0f steps/s, painting alone %.0f steps/s\n",
-                    stepsPerSecond["copy only"], stepsPerSecond["paint only"]);
+    if (canvasRate <= 0 || bareRate <= 0) {
+        std::fprintf(stderr, "FAILED: a run measured nothing; no ratio\n");
+        return 1;
     }
+    std::printf("%s\n", layoutHolds.c_str());
+    std::printf("%d steps of a text control on a page of %d texts: editor canvas %.0f steps/s, "
+                "bare QPainter %.0f steps/s, the editor takes %.2fx the bare time (target: at most 3x)\n",
+                steps, texts, canvasRate, bareRate, bareRate / canvasRate);
+    std::printf("of which: copy into the layout alone %.0f steps/s, painting alone %.0f steps/s\n",
+                stepsPerSecond["copy only"], stepsPerSecond["paint only"]);
     return 0;
 }

@@ -1,6 +1,7 @@
 # Small helpers shared by every folder of the build.
 
 set(PAPERLINE_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/run-test.sh)
+set(PAPERLINE_BENCHMARK_SUPPORT ${CMAKE_CURRENT_LIST_DIR}/benchmark)
 
 # paperline_qml_resources(<out_var> BASE <dir> PREFIX <qrc prefix> [NAME <name>])
 # Lists every file below BASE (QML, qmldir, scripts, pictures, catalogues) in a
@@ -133,6 +134,8 @@ function(paperline_add_benchmark name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    # RatioReporter.h: the shared reporter of the benchmarks that print a ratio.
+    target_include_directories(${name} PRIVATE ${PAPERLINE_BENCHMARK_SUPPORT})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
 

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -122,6 +124,10 @@ void readWithLayoutReader(benchmark::State &state)
     const QByteArray bytes = generatedLayout();
     for (auto _ : state) {
         auto layout = readLayout(bytes);
+        if (!layout) {
+            state.SkipWithError("the layout reader read no layout");
+            return;
+        }
         benchmark::DoNotOptimize(layout);
         // Releasing the document is not part of reading it.
         state.PauseTiming();
@@ -152,8 +158,16 @@ void readWithBareTokenizer(benchmark::State &state)
 void writeWithLayoutWriter(benchmark::State &state)
 {
     const auto layout = readLayout(generatedLayout());
+    if (!layout) {
+        state.SkipWithError("the layout reader read no layout");
+        return;
+    }
     for (auto _ : state) {
         QByteArray written = LayoutWriter::toBytes(layout);
+        if (written.isEmpty()) {
+            state.SkipWithError("the layout writer wrote nothing");
+            return;
+        }
         benchmark::DoNotOptimize(written);
     }
 }
@@ -194,20 +208,6 @@ BENCHMARK(readWithBareTokenizer)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeWithLayoutWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeWithBareWriter)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of each benchmark for the closing ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -217,12 +217,13 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [&reporter](const char *a, const char *b) {
-        const double denominator = reporter.times[b];
-        return denominator > 0 ? reporter.times[a] / denominator : 0.0;
-    };
+    double read = 0, tokenize = 0, write = 0, bareWrite = 0;
+    if (reporter.failed() || !reporter.time("readWithLayoutReader", &read)
+        || !reporter.time("readWithBareTokenizer", &tokenize) || !reporter.time("writeWithLayoutWriter", &write)
+        || !reporter.time("writeWithBareWriter", &bareWrite))
+        return 1;
     std::printf("\nlayout: %d bytes, 200 pages x 50 controls\n", int(generatedLayout().size()));
-    std::printf("read  / bare tokenizer: %.2f\n", ratio("readWithLayoutReader", "readWithBareTokenizer"));
-    std::printf("write / bare writer:    %.2f\n", ratio("writeWithLayoutWriter", "writeWithBareWriter"));
+    std::printf("read  / bare tokenizer: %.2f\n", read / tokenize);
+    std::printf("write / bare writer:    %.2f\n", write / bareWrite);
     return 0;
 }

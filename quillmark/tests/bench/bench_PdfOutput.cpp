@@ -1,7 +1,8 @@
 // Writing a generated 100-page layout (40 texts per page, a header and a
 // page-numbered footer) to PDF through the form engine, against drawing the same
 // texts at the same places with a bare QPainter on a QPrinter in PDF format.
-// Prints pages per second of both and their ratio.
+// Prints pages per second of both and their ratio; when either reports a failure
+// (or writes no file) it says so and exits non-zero, without a ratio.
 #include "../support/LayoutFixture.h"
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/entities/LayoutNode.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QQmlContext>
@@ -32,6 +35,20 @@ constexpr double dpi = 600;
 QTemporaryDir *scratch = nullptr;
 Report::Formular::Facade::QuillmarkFacade *facade = nullptr;
 std::map<std::string, double> pagesPerSecond;
+std::string failure;
+
+// A run that failed: benchmark reports it, main prints no ratio.
+void fail(benchmark::State &state, const std::string &why)
+{
+    if (failure.empty())
+        failure = why;
+    state.SkipWithError(why.c_str());
+}
+
+bool written(const QString &path)
+{
+    return QFileInfo(path).size() > 0;
+}
 
 double px(double millimetres)
 {
@@ -56,9 +73,13 @@ void enginePdf(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        if (!fe->pdf(target))
-            state.SkipWithError("the engine could not write the PDF");
+        QFile::remove(target.toLocalFile());
+        const bool ok = fe->pdf(target);
         seconds += clock.nsecsElapsed() / 1e9;
+        if (!ok || !written(target.toLocalFile())) {
+            fail(state, ok ? "the engine reported a PDF but wrote no file" : "the engine could not write the PDF");
+            return;
+        }
     }
     record(state, "engine", seconds);
 }
@@ -80,7 +101,12 @@ void barePainter(benchmark::State &state)
         printer.setResolution(int(dpi));
         printer.setFullPage(true);
         printer.setOutputFileName(target);
-        QPainter painter(&printer);
+        QFile::remove(target);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            fail(state, "the bare painter could not start the PDF");
+            return;
+        }
         for (int page = 1; page <= pages; ++page) {
             // Header at the top margin, page band below it, footer at the bottom edge.
             painter.setFont(header);
@@ -97,8 +123,12 @@ void barePainter(benchmark::State &state)
             if (page != pages)
                 printer.newPage();
         }
-        painter.end();
+        const bool ok = painter.end();
         seconds += clock.nsecsElapsed() / 1e9;
+        if (!ok || !written(target)) {
+            fail(state, "the bare painter could not write the PDF");
+            return;
+        }
     }
     record(state, "bare", seconds);
 }
@@ -123,12 +153,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
+    if (!failure.empty()) {
+        std::fprintf(stderr, "FAILED: %s; no ratio\n", failure.c_str());
+        return 1;
+    }
     const double engineRate = pagesPerSecond["engine"];
     const double bareRate = pagesPerSecond["bare"];
-    if (engineRate > 0 && bareRate > 0) {
-        std::printf("PDF of %d pages x %d texts: engine %.1f pages/s, bare QPainter %.1f pages/s, "
-                    "engine takes %.2fx the bare time\n",
-                    pages, linesPerPage, engineRate, bareRate, bareRate / engineRate);
+    if (engineRate <= 0 || bareRate <= 0) {
+        std::fprintf(stderr, "FAILED: a run measured nothing; no ratio\n");
+        return 1;
     }
+    std::printf("PDF of %d pages x %d texts: engine %.1f pages/s, bare QPainter %.1f pages/s, "
+                "engine takes %.2fx the bare time\n",
+                pages, linesPerPage, engineRate, bareRate, bareRate / engineRate);
     return 0;
 }

@@ -39,6 +39,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 
@@ -138,8 +140,11 @@ void BM_ReportToPdf(benchmark::State &state)
     Sparkel::Reports::ReportBuilder builder;
     for (auto _ : state) {
         builder.createReport();
-        if (!formEngine()->pdf(QUrl::fromLocalFile(file)))
-            state.SkipWithError("PDF not written");
+        QFile::remove(file);
+        if (!formEngine()->pdf(QUrl::fromLocalFile(file)) || QFileInfo(file).size() <= 0) {
+            state.SkipWithError("the report's PDF was not written");
+            return;
+        }
     }
     results()["pdfBytes"] = double(QFileInfo(file).size());
     // To look at the report: SPARKEL_REPORT_SAMPLE=<file.pdf>.
@@ -282,7 +287,11 @@ void BM_Floor(benchmark::State &state)
         printer.setOutputFileName(file);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
-        QPainter painter(&printer);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            state.SkipWithError("the floor could not start its PDF");
+            return;
+        }
         const double dotsPerMm = printer.resolution() / 25.4;
         painter.scale(dotsPerMm, dotsPerMm);
         QFont font(QStringLiteral("MS Shell Dlg 2"));
@@ -313,27 +322,16 @@ void BM_Floor(benchmark::State &state)
                 }
             }
         }
-        painter.end();
+        if (!painter.end()) {
+            state.SkipWithError("the floor could not write its PDF");
+            return;
+        }
     }
     results()["floorBytes"] = double(QFileInfo(file).size());
 }
 
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (!run.error_occurred && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -359,14 +357,16 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto report = reporter.times.find("BM_ReportToPdf/iterations:2");
-    const auto floor = reporter.times.find("BM_Floor/iterations:2");
-    if (report != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
+    double report = 0;
+    double floor = 0;
+    const bool measured = !reporter.failed() && reporter.time("BM_ReportToPdf/iterations:2", &report)
+                          && reporter.time("BM_Floor/iterations:2", &floor);
+    if (measured) {
         std::printf("\n%d sets, %.0f pages: report + PDF %.0f ms, floor %.0f ms, ratio %.2f (target <= 2)\n", setCount,
-                    results()["pages"], report->second, floor->second, report->second / floor->second);
+                    results()["pages"], report, floor, report / floor);
         std::printf("report PDF %.1f MB (target < 15 MB), floor PDF %.1f MB\n", results()["pdfBytes"] / 1e6,
                     results()["floorBytes"] / 1e6);
     }
     Sparkel::Manager::MeasureManager::Instance()->Clear();
-    return 0;
+    return measured ? 0 : 1;
 }

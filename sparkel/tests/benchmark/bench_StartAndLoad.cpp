@@ -1,6 +1,9 @@
 // Start of the program to the first frame of its main window, against a minimal
 // Qt Quick Controls 2 window in the same process, and step 3's load of one
-// test-object folder to the first frame that shows its values and lists.
+// test-object folder to the first frame that shows its values and lists, against
+// its floor in the same run: reading the same files (bytes and XML tokens) and
+// drawing one frame of a bare window. Prints both ratios; a run that reports a
+// failure ends the program with a message and no ratio.
 // Runs on the offscreen platform with the software Qt Quick back end unless the
 // environment says otherwise; the plug-in is copied into plugins/ beside it.
 
@@ -12,7 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QXmlStreamReader>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -24,6 +32,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -86,6 +95,15 @@ void BM_ProgramFirstFrame(benchmark::State &state)
     }
 }
 
+// The test-object folder of step 3, written once.
+QString stepThreeFolder(QTemporaryDir &scratch)
+{
+    const QString folder = scratch.path() + QStringLiteral("/object");
+    SampleFolders::writeFolder(folder, {"tev", "hfct", "flex", "int"}, -28, 14);
+    SampleFolders::writePicture(folder + QStringLiteral("/termination.png"), QColor("#e17055"));
+    return folder;
+}
+
 // The measurement data page in a window that declares what the main window gives
 // the pages; each iteration loads the folder into a fresh page.
 const char stepThreeHost[] =
@@ -102,9 +120,7 @@ const char stepThreeHost[] =
 void BM_StepThreeFolderToFrame(benchmark::State &state)
 {
     QTemporaryDir scratch;
-    const QString folder = scratch.path() + QStringLiteral("/object");
-    SampleFolders::writeFolder(folder, {"tev", "hfct", "flex", "int"}, -28, 14);
-    SampleFolders::writePicture(folder + QStringLiteral("/termination.png"), QColor("#e17055"));
+    const QString folder = stepThreeFolder(scratch);
 
     QQmlApplicationEngine engine;
     Startup::EngineSetup setup = Startup::prepareEngine(engine);
@@ -135,9 +151,57 @@ void BM_StepThreeFolderToFrame(benchmark::State &state)
     setup.help.reset();
 }
 
+// The least that showing the folder needs: read every file of it, tokenize its
+// XML, and draw one frame of a bare window.
+void BM_StepThreeFloor(benchmark::State &state)
+{
+    QTemporaryDir scratch;
+    const QString folder = stepThreeFolder(scratch);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick 2.7\nimport QtQuick.Window 2.2\n"
+                    "Window { visible: true; width: 1600; height: 1000; Rectangle { anchors.fill: parent; "
+                    "color: \"white\" } }");
+    QQuickWindow *window = firstWindow(engine);
+    if (!window || !waitForFrame(window)) {
+        state.SkipWithError("the bare window showed no frame");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 tokens = 0;
+        qint64 bytes = 0;
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) {
+                state.SkipWithError("a file of the folder could not be read");
+                return;
+            }
+            const QByteArray content = file.readAll();
+            bytes += content.size();
+            if (file.fileName().endsWith(QLatin1String(".xml"))) {
+                QXmlStreamReader xml(content);
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    ++tokens;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(tokens);
+        benchmark::DoNotOptimize(bytes);
+        if (!waitForFrame(window)) {
+            state.SkipWithError("the bare window showed no frame");
+            return;
+        }
+        reportSeconds(state, clock);
+    }
+}
+
 BENCHMARK(BM_MinimalWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProgramFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StepThreeFolderToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StepThreeFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
@@ -151,6 +215,19 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TavoraEssentials::init();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    double minimal = 0, program = 0, load = 0, floor = 0;
+    if (reporter.failed() || !reporter.time("BM_MinimalWindowFirstFrame/iterations:5/manual_time", &minimal)
+        || !reporter.time("BM_ProgramFirstFrame/iterations:5/manual_time", &program)
+        || !reporter.time("BM_StepThreeFolderToFrame/iterations:10/manual_time", &load)
+        || !reporter.time("BM_StepThreeFloor/iterations:10/manual_time", &floor))
+        return 1;
+    std::printf("\nstart to first frame: program %.0f ms, minimal window %.0f ms, ratio %.2f\n", program, minimal,
+                program / minimal);
+    std::printf("step 3, test-object folder to frame: page %.1f ms, floor (read + tokenize + one bare frame) "
+                "%.1f ms, ratio %.2f\n",
+                load, floor, load / floor);
     return 0;
 }

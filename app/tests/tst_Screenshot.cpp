@@ -1,6 +1,7 @@
 // Starts the program on the X display (run under xvfb-run), photographs its
 // window and checks the picture: not blank (the page shows many colours, not a
-// flat fill), the menu with its three buttons, the workflow button highlighted in
+// flat fill), the devices page's header bar and the plug-in's tile with icon and
+// caption, the menu with its buttons, the workflow button highlighted in
 // the Universal style's accent colour, every caption whole inside its button, and
 // the window's title taken from the program's catalogue. The picture stays in
 // build/tests/screenshots/ for a person to look at.
@@ -35,6 +36,9 @@ namespace {
 const QColor menuColor(0x1A, 0x39, 0x4E);
 const QColor accentColor(0x98, 0x30, 0x1C);
 const QColor iconLight(0xE9, 0xEA, 0xE1);
+const QColor headerColor(0x1D, 0x5B, 0x65);
+const QColor tileColor(Qt::white);
+const QColor captionColor(0x02, 0x02, 0x02);
 
 bool near(QRgb pixel, const QColor &color, int tolerance = 12)
 {
@@ -166,6 +170,17 @@ void tst_Screenshot::mainWindow()
         QVERIFY2(countNear(shot, leftEdge, iconLight, 40) == 0 && countNear(shot, rightEdge, iconLight, 40) == 0,
                  qPrintable(QStringLiteral("caption at y %1 reaches the menu's edge").arg(button.top()) + where));
     }
+
+    // The devices page: its header bar across the page, and the device plug-in's
+    // tile with its icon and caption.
+    const QRect header(110, 5, 1280, 40);
+    QVERIFY2(countNear(shot, header, headerColor) > header.width() * header.height() * 8 / 10,
+             qPrintable(QStringLiteral("no header bar across the page") + where));
+    const QRect tile(125, 85, 210, 210);
+    QVERIFY2(countNear(shot, tile, tileColor) > tile.width() * tile.height() / 2,
+             qPrintable(QStringLiteral("no device tile") + where));
+    QVERIFY2(countNear(shot, tile, headerColor, 40) > 500, qPrintable(QStringLiteral("the tile has no icon") + where));
+    QVERIFY2(countNear(shot, tile, captionColor, 60) > 30, qPrintable(QStringLiteral("the tile has no caption") + where));
 
     // The page right of the menu is drawn: not the menu colour, not one flat fill
     // but text, lines and controls in several colours.

@@ -13,6 +13,12 @@
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Plain text: the output usually goes to a file or a log.
+    RatioReporter()
+        : benchmark::ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

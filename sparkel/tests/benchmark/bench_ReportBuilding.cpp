@@ -337,6 +337,8 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qwt's widgets need a QApplication.
     QApplication app(argc, argv);
     if (!scratch().isValid())

@@ -133,6 +133,7 @@ void BM_ReadTokenizeAndPointList(benchmark::State &state)
             const int width = quint8(content.at(4));
             const int height = quint8(content.at(5));
             QList<PrpdPoint> points;
+            points.reserve(width * height);
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
                     points.append(PrpdPoint{quint8(x), quint8(y), quint8(content.at(6 + y * width + x))});
@@ -200,12 +201,11 @@ int main(int argc, char **argv)
                 cells, load / 1000, measureFilesOnly / 1000, bare / 1000);
     std::printf("ratio load / (read + tokenize): %.1f, target <= 3: %s\n", load / bare,
                 load / bare <= 3 ? "met" : "NOT met");
-    std::printf("what the ratio is made of: read + tokenize + building the point list type the measures keep "
-                "(QList<PrpdPoint>, one heap node per 3-byte cell) takes %.2f ms, %.1fx the bare read; "
-                "the list alone is %.0f%% of the load; the rest (%.2f ms) is parsing, the measure objects and "
-                "the copies the loader hands on. The page faults per load (counter faults/load) come from "
-                "those %.0f small allocations.\n",
-                withPoints / 1000, withPoints / bare, 100.0 * (withPoints - bare) / load, (load - withPoints) / 1000,
-                cells);
+    std::printf("what the ratio is made of: the point list type the measures keep, QList<PrpdPoint>, holds "
+                "each 3-byte cell in a heap node of its own (%.0f per folder). Reading, tokenizing and filling "
+                "such lists alone takes %.2f ms, %.0f%% of the load and %.1fx the bare read; the page faults per "
+                "load (counter faults/load) come with those allocations: the measure files alone, without the "
+                "lists, fault none. The ratio stays far above 3 while the measures keep that list type.\n",
+                cells, withPoints / 1000, 100.0 * withPoints / load, withPoints / bare);
     return 0;
 }

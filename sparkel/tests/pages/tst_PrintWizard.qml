@@ -109,9 +109,20 @@ Item {
         function test_hiddenShadeKeepsTheWindowsBinding() {
             // The main window shows its shade while its busy indicator runs; a host
             // that opens the wizard without the shade must not lose that link.
+            var queueProblem = sparkelTest.printQueueProblem()
+            if (queueProblem === "") {
+                PrinterManager.setPrinter(sparkelTest.printQueue())
+                verify(sparkelTest.markPrintQueue(), sparkelTest.printJobError())
+            }
             dimmer.visible = Qt.binding(function() { return windowBusy.running })
             mouseClick(named("printButton"))
             tryCompare(wizard, "visible", false, 5000)
+            if (queueProblem === "") {
+                // The job this print sent, so that it leaves nothing in the queue's folder.
+                var job = sparkelTest.waitForPrintJob(60000)
+                verify(job !== "", sparkelTest.printJobError())
+                sparkelTest.removePath(job)
+            }
             windowBusy.running = true
             verify(dimmer.visible)
             windowBusy.running = false

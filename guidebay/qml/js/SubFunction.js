@@ -74,11 +74,11 @@ function switchCurrentOpenSub(isOpen, headIndex, optIndex, subIndex) {
                 anyClosed = true
         }
         if (!anyOpen && anyClosed) {
-            jumpTo.sub = 0
+            // The introduction is row 0; the target of a jump under way stays.
             switchStateSub(true)
             subItemQmlLoader.source = source
-            mainGuidebay.startPos.sub = jumpTo.sub
-            subListView.currentIndex = jumpTo.sub
+            mainGuidebay.startPos.sub = 0
+            subListView.currentIndex = 0
             subItemDelegate.currentOpen = true
         }
     }

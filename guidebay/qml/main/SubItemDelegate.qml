@@ -125,8 +125,9 @@ Rectangle {
             subList.currentListItemOpen.connect(subItemDelegate, SubFunction.switchCurrentOpenSub)
             if (title === undefined && isQmlSourceItem === false) {
                 subList.isIntroduction = true
-                jumpTo.sub = 0
-                SubFunction.openItemSub(jumpTo)
+                // The introduction opens itself without touching the target
+                // of a jump that may be opening another row of this list.
+                SubFunction.openItemSub({ head: jumpTo.head, opt: jumpTo.opt, sub: 0 })
                 isQmlSourceItem = true
             }
         }

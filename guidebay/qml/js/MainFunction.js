@@ -192,8 +192,10 @@ function jumpToSubItem(headIndex, optIndex, uniqueID) {
             jumpTo.head = headIndex
             jumpTo.opt = optIndex
             jumpTo.sub = k
+            // A link records its target even where the start position has the
+            // same head and sub index (it may stand for another optional entry).
+            linkTarget = { head: headIndex, opt: optIndex, sub: k }
             if (startPos.head !== jumpTo.head || startPos.sub !== jumpTo.sub) {
-                linkTarget = { head: headIndex, opt: optIndex, sub: k }
                 addingItemToJumpStack(jumpTo.head, jumpTo.opt, jumpTo.sub)
                 isSubItemLinkActivated = true
             }

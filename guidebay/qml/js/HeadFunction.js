@@ -9,6 +9,13 @@
 
 var dummyPage = "qrc:/Dummy/Dummy.qml"
 
+// False while the view is torn down: a last signal may still reach a head whose
+// view is gone.
+function viewAlive() {
+    return typeof headListView !== "undefined" && headListView !== null && headListView !== undefined
+            && typeof menuModel !== "undefined" && menuModel !== null && menuModel.item
+}
+
 // The current head's own page, or undefined.
 function currentHeadSource() {
     var head = menuModel.item.get(headListView.currentIndex)
@@ -18,6 +25,8 @@ function currentHeadSource() {
 // The accordion: opens, refreshes or closes this head for a click (or jump) on
 // the head headIndex.
 function switchCurrentOpenHead(headIndex) {
+    if (!viewAlive())
+        return
     curPos.opt = -1
     mainGuidebay.startPos.head = headIndex
     mainGuidebay.startPos.opt = -1
@@ -100,6 +109,8 @@ function switchStateHead() {
 
 // Light colouring while an optional entry of this head is active.
 function switchColorHead() {
+    if (!viewAlive())
+        return
     if (itemOptActiv === true && optional === true) {
         textItem.color = QZVDefinitions.Color.DarkGray
         overLayImage.color = QZVDefinitions.Color.DarkGray
@@ -113,6 +124,8 @@ function switchColorHead() {
 
 // Current or plain colouring.
 function isColorHead() {
+    if (!viewAlive())
+        return
     var current = headListView.currentIndex == index
     delegateItemHead.color = current ? QZVDefinitions.Color.DarkGray : QZVDefinitions.Color.Button
     textItem.color = current ? "white" : QZVDefinitions.Color.DarkGray
@@ -123,6 +136,8 @@ function isColorHead() {
 
 // A jump to the head jumpTo.head.
 function onOpenContentHeadSignal() {
+    if (!viewAlive())
+        return
     headListView.currentIndex = jumpTo.head
     curPos.head = jumpTo.head
     if (index === jumpTo.head) {
@@ -151,6 +166,8 @@ function onOpenContentHeadSignal() {
 
 // Drops this head's optional list.
 function onDestroyContentOptSignal() {
+    if (!viewAlive())
+        return
     if (optionalItemLoader.sourceComponent !== undefined) {
         optionalItemLoader.sourceComponent = undefined
         itemDelegate.itemOptActiv = false
@@ -160,6 +177,8 @@ function onDestroyContentOptSignal() {
 
 // Decides whether an optional entry of this head is the active content.
 function onOptItemActivSignal() {
+    if (!viewAlive())
+        return
     if (headListView.currentIndex === curPos.head && curPos.opt !== -1 && itemCollapsed === false
             && optional === true) {
         itemDelegate.itemOptActiv = true

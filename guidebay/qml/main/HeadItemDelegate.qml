@@ -64,7 +64,7 @@ Rectangle {
             id: delegateItemHead
             objectName: "delegateItemHead"
 
-            property string text: qsTranslate(category, title) + rootItemHelp.emptyString
+            property string text: qsTranslate(category, title) + (rootItemHelp ? rootItemHelp.emptyString : "")
 
             anchors.fill: parent
             color: isCurrentItem ? QZVDefinitions.Color.DarkGray : QZVDefinitions.Color.Button

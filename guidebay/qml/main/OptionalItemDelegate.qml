@@ -78,7 +78,7 @@ Component {
                 Text {
                     id: textItem
                     objectName: "textItem"
-                    text: qsTranslate(category, title) + rootItemHelp.emptyString
+                    text: qsTranslate(category, title) + (rootItemHelp ? rootItemHelp.emptyString : "")
                     color: optionalItemListView.currentIndex == index ? QZVDefinitions.Color.Background
                                                                       : QZVDefinitions.Color.DarkGray
                     wrapMode: Text.WordWrap

@@ -109,7 +109,7 @@ Rectangle {
         Text {
             id: textItem
             objectName: "textItem"
-            text: title !== undefined ? qsTranslate(category, title) + rootItemHelp.emptyString : ""
+            text: title !== undefined ? qsTranslate(category, title) + (rootItemHelp ? rootItemHelp.emptyString : "") : ""
             color: QZVDefinitions.Color.DarkGray
             font.pixelSize: ThemeGuidebay.subMenuItemTextPixelSize
             anchors.left: parent.left

@@ -25,6 +25,9 @@ function useExternalTranslation(context, text) {
 
 // The jump runs in the help view, since it may replace this very page.
 function activatedLink(uniqueID) {
+    // A page shown outside the help view has no tree to jump in.
+    if (typeof mainGuidebay === "undefined" || !mainGuidebay)
+        return
     mainGuidebay.isLinkActiv = true
     mainGuidebay.showTopic(uniqueID)
 }

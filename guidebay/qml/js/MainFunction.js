@@ -1,208 +1,243 @@
 .import QtQuick 2.8 as QtQuickModule
+.import Norvane.Components.Definitions 1.0 as QZVDefinitions
 
-// Navigation of the help viewer: the positions shown, the history of them and
-// the jump to a help tree entry by its ID. A position is {head, opt, sub}, -1
-// for no item at a level. The names below resolve to GuidebayMain's ids and
-// properties through the importing document.
+// Navigation history of the help viewer and the jump to a help tree entry by
+// its ID. A position is {head, opt, sub}, -1 for no item at a level. The history
+// (jumpStack), the jump target (jumpTo) and the flags are GuidebayMain's; the
+// history pointers are the navigation bar's (jumpNavigator). Every name below
+// resolves through the importing document to them.
 
+// True from the moment a search found its target until breakSearchUniqueID.
 var findUniqueID = false
 
-var dummyPage = "qrc:/Dummy/Dummy.qml"
-
-function tree() {
-    return menuModel.item
+// Classes of the newest history entry, as deleteHistory tells them apart.
+var statesEnum = {
+    STARTENTRY: 0,
+    HEADENTRY: 1,
+    OPTENTRY: 2,
+    SUBENTRY: 3,
+    OPTMENU: 4
 }
 
-function hasTitle(entry) {
-    return entry !== undefined && entry !== null && entry.title !== undefined && entry.title !== null
-            && String(entry.title) !== ""
-}
-
-// A head shows its own page unless it points to the empty page.
-function headHasPage(headEntry) {
-    var src = headEntry.source
-    return src !== undefined && src !== null && String(src) !== "" && String(src) !== dummyPage
-}
-
-function subItemsOf(head, opt) {
-    var headEntry = tree().get(head)
-    if (opt !== -1)
-        return headEntry.optionalItems.get(opt).subItems
-    return headEntry.subItems
-}
-
-// The position that is really shown for a requested one: a head without a page
-// of its own shows its first optional item; an introduction (a sub item without
-// title) shows with its list, like the optional item itself.
-function normalizedPosition(head, opt, sub) {
-    var model = tree()
-    if (!model || head < 0 || head >= model.count)
-        return null
-    var headEntry = model.get(head)
-    if (opt === -1 && sub === -1 && !headHasPage(headEntry)
-            && headEntry.optionalItems !== undefined && headEntry.optionalItems.count > 0)
-        opt = 0
-    if (sub !== -1) {
-        var list = subItemsOf(head, opt)
-        if (!list || sub >= list.count)
-            return null
-        if (!hasTitle(list.get(sub)))
-            sub = -1
-    }
-    return { head: head, opt: opt, sub: sub }
-}
-
-function samePosition(a, b) {
-    return a !== undefined && a !== null && b !== undefined && b !== null
-            && a.head === b.head && a.opt === b.opt && a.sub === b.sub
-}
-
-// Puts a position on screen: the open head, the chosen optional item and the
-// page pane (the head's page, or the sub item list with the open sub item).
-function showPosition(head, opt, sub) {
-    mainGuidebay.jumpTo.head = head; mainGuidebay.jumpTo.opt = opt; mainGuidebay.jumpTo.sub = sub
-    mainGuidebay.curPos.head = head; mainGuidebay.curPos.opt = opt; mainGuidebay.curPos.sub = sub
-    mainGuidebay.startPos.head = head; mainGuidebay.startPos.opt = opt; mainGuidebay.startPos.sub = sub
-    mainGuidebay.isJumpToOptional = opt !== -1
-
-    var headEntry = tree().get(head)
-    if (opt === -1 && sub === -1) {
-        subItemLoader.subItemModel = undefined
-        subItemLoader.source = headEntry.source
-    } else {
-        var list = subItemsOf(head, opt)
-        if (subItemLoader.subItemModel !== list)
-            subItemLoader.subItemModel = list
-        if (subItemLoader.sourceComponent !== subItemComponent)
-            subItemLoader.sourceComponent = subItemComponent
-    }
-    mainGuidebay.openHead = head
-    mainGuidebay.openOpt = opt
-    mainGuidebay.openSub = sub
-    headListView.currentIndex = head
-
-    mainGuidebay.openContentHead(mainGuidebay.jumpTo)
-    mainGuidebay.optItemActiv()
-}
-
-// Opens a position chosen by a click or a link and records it in the history.
-function openPosition(head, opt, sub) {
-    var pos = normalizedPosition(head, opt, sub)
-    if (pos === null)
-        return false
-    showPosition(pos.head, pos.opt, pos.sub)
-    if (!mainGuidebay.isNavActiv)
-        addingItemToJumpStack(pos.head, pos.opt, pos.sub)
-    return true
-}
-
-// Records the shown position as a browser does: the entries above the one shown
-// are dropped, and opening the shown position again records nothing.
+// Records a position; the navigation bar moves its back pointer to it.
 function addingItemToJumpStack(headID, optID, subID) {
-    var entry = { head: headID, opt: optID, sub: subID }
-    var stack = mainGuidebay.jumpStack
-    var shown = jumpNavigator.jumpStackBack_ptr
-    if (stack.length > 0 && samePosition(stack[shown], entry))
-        return
-    var kept = stack.slice(0, shown + 1)
-    kept.push(entry)
-    mainGuidebay.jumpStack = kept
-    jumpNavigator.jumpStackBack_ptr = kept.length - 1
-    jumpNavigator.jumpStackForward_ptr = kept.length - 1
-    jumpNavigator.firstHistoryUse = false
+    jumpStack.push({ head: headID, opt: optID, sub: subID })
     mainGuidebay.addedItemToJumpStack()
     iterateJumpStack()
 }
 
-// Recording prunes the history already; kept for the callers that ask for it.
+// Prunes the history after a new entry: the forward entries after a step back,
+// and the newest entry when it repeats the one below it.
 function deleteHistory() {
+    changeHistoryPath()
+    var last = Object.keys(jumpStack).length - 1
+    var top = jumpStack[last]
+    if (last === 0 || last === -1)
+        setState(statesEnum.STARTENTRY)
+    else if ((top.opt === -1 || top.opt === 0) && top.sub === -1)
+        setState(statesEnum.HEADENTRY)
+    else if (top.opt > 0 && top.sub === -1)
+        setState(statesEnum.OPTENTRY)
+    else if (top.opt > 0 && top.sub > -1)
+        setState(statesEnum.SUBENTRY)
+}
+
+function setState(_stateEnum) {
+    switch (_stateEnum) {
+    case statesEnum.HEADENTRY:
+    case statesEnum.OPTENTRY:
+    case statesEnum.SUBENTRY:
+        equalEntry(Object.keys(jumpStack).length - 1)
+        break
+    default:
+        // A history of at most one entry has nothing to compare.
+        break
+    }
+}
+
+// Drops the newest entry when it repeats the one below it.
+function equalEntry(jumpStackLength) {
+    var below = jumpStack[jumpStackLength - 1]
+    var top = jumpStack[jumpStackLength]
+    if (below === undefined || top === undefined)
+        return
+    if (below.head === top.head && below.opt === top.opt && below.sub === top.sub)
+        popJumpStack(jumpStackLength)
+}
+
+function popJumpStack(len) {
+    jumpStack.pop()
+    var m = Object.keys(jumpStack).length - 1
+    if (m !== 0) {
+        jumpNavigator.jumpStackForward_ptr = m
+        jumpNavigator.jumpStackBack_ptr = jumpNavigator.jumpStackForward_ptr
+    }
+    jumpNavigator.jumpStackBack_ptr = jumpNavigator.jumpStackForward_ptr
     iterateJumpStack()
 }
 
-// Shows the history entry at the given index without recording it.
-function showHistoryEntry(historyIndex) {
-    var entry = mainGuidebay.jumpStack[historyIndex]
-    if (entry === undefined)
+// After a step back or forward, the next recorded entry replaces the entries
+// above the one shown, as a web browser does: the new entry is kept.
+function changeHistoryPath() {
+    var jumpStackLength = Object.keys(jumpStack).length - 1
+    if (jumpNavigator.firstHistoryUse === false)
         return
-    jumpNavigator.jumpStackBack_ptr = historyIndex
-    jumpNavigator.jumpStackForward_ptr = historyIndex
-    jumpNavigator.firstHistoryUse = true
-    mainGuidebay.isNavActiv = true
-    showPosition(entry.head, entry.opt, entry.sub)
-    mainGuidebay.isNavActiv = false
-    iterateJumpStack()
-}
-
-function goBack() {
-    if (jumpStack.length === 0)
-        return
-    // At the first entry the first entry is shown again.
-    showHistoryEntry(Math.max(0, jumpNavigator.jumpStackBack_ptr - 1))
-}
-
-function goForward() {
-    if (jumpNavigator.jumpStackBack_ptr >= jumpStack.length - 1)
-        return
-    showHistoryEntry(jumpNavigator.jumpStackBack_ptr + 1)
-}
-
-// Opens the help tree entry with the given ID; an ID the tree does not have
-// changes nothing.
-function jumpToContent(uniqueID) {
-    var found = false
-    mainGuidebay.isSubItemLinkActivated = false
-    var model = tree()
-    for (var i = 0; model && i < model.count && !found; i++) {
-        var e = model.get(i)
-        if (e.ID === uniqueID) {
-            found = openPosition(i, -1, -1)
-        } else if (e.optional === true && e.optionalItems !== undefined) {
-            for (var j = 0; j < e.optionalItems.count && !found; j++) {
-                if (e.optionalItems.get(j).ID === uniqueID)
-                    found = openPosition(i, j, -1)
-                else
-                    found = jumpToSubItem(i, j, uniqueID) === true
-            }
-        } else if (e.subItems !== undefined) {
-            found = jumpToSubItem(i, -1, uniqueID) === true
+    var keys = Object.keys(jumpStack)
+    for (var i = 0; i < keys.length; i++) {
+        var entry = jumpStack[keys[i]]
+        if (entry.navCurrentPos === "true") {
+            entry.navCurrentPos = false
+            // An entry recorded after the step (the back pointer names it, the
+            // forward pointer still the entry shown) stays; the entries between
+            // the one shown and it go.
+            var shown = jumpNavigator.jumpStackForward_ptr
+            var drop = jumpStackLength - shown
+            if (jumpNavigator.jumpStackBack_ptr === jumpStackLength && jumpStackLength > shown)
+                drop = drop - 1
+            if (drop > 0)
+                jumpStack.splice(shown + 1, drop)
+            break
         }
     }
-    findUniqueID = found
-    mainGuidebay.isSubItemLinkActivated = found
-    mainGuidebay.isLinkActiv = false
+    var len = Object.keys(jumpStack).length - 1
+    jumpNavigator.jumpStackForward_ptr = len
+    jumpNavigator.jumpStackBack_ptr = jumpNavigator.jumpStackForward_ptr
+    jumpNavigator.firstHistoryUse = false
+    iterateJumpStack()
+}
+
+// Opens the help tree entry with this ID (a link on a help page).
+function jumpToContent(uniqueID) {
+    jumpTo.head = -1
+    jumpTo.opt = -1
+    jumpTo.sub = -1
+    isSubItemLinkActivated = false
+    deleteHistory()
+    linkHistoryLength = Object.keys(jumpStack).length
+    linkTarget = null
+    for (var i = 0; i < menuModel.item.count; i++) {
+        var e = menuModel.item.get(i)
+        if (e.ID === uniqueID) {
+            findUniqueID = true
+            jumpTo.head = i
+            jumpTo.opt = -1
+            jumpTo.sub = -1
+            jumpToEntry()
+        } else if (e.optional === true && e.optionalItems !== undefined) {
+            for (var j = 0; j < e.optionalItems.count; j++) {
+                if (uniqueID === e.optionalItems.get(j).ID) {
+                    findUniqueID = true
+                    jumpTo.head = i
+                    jumpTo.opt = j
+                    jumpTo.sub = -1
+                    jumpToEntry()
+                } else {
+                    findUniqueID = jumpToSubItem(i, j, uniqueID)
+                    if (findUniqueID === true) {
+                        findUniqueID = !findUniqueID
+                        keepLinkTargetOnce()
+                        return
+                    }
+                }
+            }
+        } else if (e.subItems !== undefined) {
+            findUniqueID = jumpToSubItem(i, -1, uniqueID)
+            if (findUniqueID === true) {
+                findUniqueID = false
+                keepLinkTargetOnce()
+                return
+            }
+        }
+    }
+}
+
+// The steps of a head or optional item match of jumpToContent.
+function jumpToEntry() {
+    linkTarget = { head: jumpTo.head, opt: jumpTo.opt, sub: jumpTo.sub }
+    mainGuidebay.isJumpToOptional = true
+    mainGuidebay.optItemActiv()
+    isSubItemLinkActivated = true
+    mainGuidebay.openContentHead(jumpTo)
+    addingItemToJumpStack(jumpTo.head, jumpTo.opt, jumpTo.sub)
+    keepLinkTargetOnce()
     breakSearchUniqueID()
 }
 
-function jumpToSubItem(headIndex, optIndex, uniqueID) {
-    var list = subItemsOf(headIndex, optIndex)
-    if (!list)
-        return undefined
-    for (var k = 0; k < list.count; k++) {
-        if (list.get(k).ID === uniqueID)
-            return openPosition(headIndex, optIndex, k)
+// History length when a link started and the position it targets.
+var linkHistoryLength = -1
+var linkTarget = null
+
+// The levels that open a link's target record their own positions on the way;
+// a link keeps one entry, its target, above the position it was followed from.
+// An entry equal to that position is dropped as a repeat.
+function keepLinkTargetOnce() {
+    if (linkHistoryLength < 0)
+        return
+    jumpStack.splice(linkHistoryLength)
+    if (linkTarget !== null) {
+        addingItemToJumpStack(linkTarget.head, linkTarget.opt, linkTarget.sub)
+        deleteHistory()
+    } else {
+        jumpNavigator.incrementJumpStackBack_ptr()
     }
-    return undefined
+    linkTarget = null
+    linkHistoryLength = -1
+}
+
+function jumpToSubItem(headIndex, optIndex, uniqueID) {
+    var list = optIndex !== -1 ? menuModel.item.get(headIndex).optionalItems.get(optIndex).subItems
+                               : menuModel.item.get(headIndex).subItems
+    for (var k = 0; k < list.count; k++) {
+        if (uniqueID === list.get(k).ID) {
+            jumpTo.head = headIndex
+            jumpTo.opt = optIndex
+            jumpTo.sub = k
+            // A link records its target even where the start position has the
+            // same head and sub index (it may stand for another optional entry).
+            linkTarget = { head: headIndex, opt: optIndex, sub: k }
+            if (startPos.head !== jumpTo.head || startPos.sub !== jumpTo.sub) {
+                addingItemToJumpStack(jumpTo.head, jumpTo.opt, jumpTo.sub)
+                isSubItemLinkActivated = true
+            }
+            if (optIndex !== -1)
+                mainGuidebay.isJumpToOptional = true
+            mainGuidebay.openContentHead(jumpTo)
+            iterateJumpStack()
+            return true
+        }
+    }
 }
 
 function breakSearchUniqueID() {
     if (findUniqueID === true)
-        findUniqueID = false
+        findUniqueID = !findUniqueID
 }
 
 // Start-up: the first head opens and is the first history entry.
 function onCompletedMain() {
-    openPosition(0, -1, -1)
+    mainGuidebay.jumpTo.head = 0
+    mainGuidebay.jumpTo.opt = -1
+    mainGuidebay.jumpTo.sub = -1
+    mainGuidebay.openContentHead(jumpTo)
+    // The first head records its own positions as it opens; the history starts
+    // with the start-up entry alone.
+    jumpStack.splice(0)
+    addingItemToJumpStack(0, -1, -1)
+    deleteHistory()
 }
 
-// The page pane is only ever replaced by the next position, never emptied.
+// Empties the page pane of the main view.
 function onDestroyContentSubSignal() {
+    if (typeof subItemLoader !== "undefined" && subItemLoader.sourceComponent !== undefined
+            && typeof title !== "undefined")
+        subItemLoader.sourceComponent = undefined
 }
 
+// Debugging aid: the history to the console while isHistroryProtokoll is set.
 function iterateJumpStack() {
-    if (!isHistroryProtokoll)
+    if (isHistroryProtokoll !== true)
         return
     console.log("- jumpStackItems BEGIN - ###########")
-    for (var i = 0; i < jumpStack.length; i++)
-        console.log(i, jumpStack[i].head, jumpStack[i].opt, jumpStack[i].sub)
+    jumpStack.forEach(function () {})
     console.log("- jumpStackItems ENDE - ############")
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import QtQuick.Controls.Private 1.0
 
 // The help language box of the help's own window: one entry per help
 // catalogue. It shows the catalogue in use and selects only on a user's choice.
@@ -41,7 +42,7 @@ ComboBox {
             font.pointSize: 10
         }
         __dropDownStyle: MenuStyle {
-            __maxPopupHeight: 400
+            __maxPopupHeight: 600
             __menuItemType: "comboboxitem"
             frame: Rectangle {
                 radius: 0
@@ -59,6 +60,24 @@ ComboBox {
             itemDelegate.background: Rectangle {
                 radius: 0
                 color: styleData.selected ? "darkGray" : "transparent"
+            }
+            __scrollerStyle: ScrollViewStyle {}
+        }
+        __popupStyle: Style {
+            property int __maxPopupHeight: 400
+            property int submenuOverlap: 0
+            property Component frame: Rectangle {
+                property int maxHeight: 500
+                property int margin: 1
+                width: parent ? parent.contentWidth : 0
+                height: parent ? parent.contentHeight + 2 : 0
+                border.color: "black"
+            }
+            property Component menuItemPanel: Text {
+                text: "NOT IMPLEMENTED"
+                color: "red"
+                font.bold: true
+                font.pixelSize: 10
             }
         }
     }

@@ -1,5 +1,8 @@
 import QtQuick 2.8
 import QtQuick.Window 2.2
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
+import QtGraphicalEffects 1.0
 import QtQuick.Controls 2.1
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/js/Init.js" as InitFunction
@@ -30,13 +33,8 @@ Rectangle {
     // The help catalogue in use, as chosen at start or in the language box.
     property string activeHelpLanguage: ""
 
-    // The position on screen, for the bindings of the delegates.
-    property int openHead: -1
-    property int openOpt: -1
-    property int openSub: -1
-
-    // The help tree: a ListModel, or a component that makes one.
-    property var structure: null
+    // The help tree component; menuModel makes the ListModel of the heads.
+    property alias structure: menuModel.sourceComponent
     property alias languageHelpInit: mainGuidebay.helpLanguage
     property alias languageCableInit: mainGuidebay.cableLanguage
 
@@ -51,61 +49,21 @@ Rectangle {
     signal osSystem()
     signal resetState()
 
-    // The navigation runs here, in the view's own scope: a click or a link
-    // often replaces the row or page it came from.
-
-    // Shows the help tree entry with this ID, as a link on a page does.
+    // Opens the help tree entry with this ID as a link on a page does. A page
+    // hands its links to this view's own navigation: the jump may replace the
+    // very page the link was on.
     function showTopic(uniqueID) {
+        mainGuidebay.isLinkActiv = true
         MainFunction.jumpToContent(uniqueID)
-    }
-
-    // Shows a position chosen by a click and records it in the history.
-    function openPosition(head, opt, sub) {
-        return MainFunction.openPosition(head, opt, sub)
-    }
-
-    function normalizedPosition(head, opt, sub) {
-        return MainFunction.normalizedPosition(head, opt, sub)
-    }
-
-    function goBack() {
-        MainFunction.goBack()
-    }
-
-    function goForward() {
-        MainFunction.goForward()
     }
 
     color: "white"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    QtObject {
+    Loader {
         id: menuModel
         objectName: "menuModel"
-
-        readonly property var item: {
-            var s = mainGuidebay.structure
-            if (s === null || s === undefined)
-                return null
-            if (s.createObject !== undefined && s.count === undefined)
-                return s.createObject(mainGuidebay)
-            return s
-        }
-    }
-
-    // A head's own page shown in the pane is built again in the new language,
-    // as the sub item pages are.
-    Connections {
-        target: rootItemHelp
-        function onLanguageChanged() {
-            if (subItemLoader.source.toString() === "")
-                return
-            var page = subItemLoader.source
-            subItemLoader.source = ""
-            componentCache.trim()
-            subItemLoader.source = page
-        }
     }
 
     Rectangle {
@@ -114,9 +72,15 @@ Rectangle {
         color: "transparent"
         anchors.fill: parent
 
-        Item {
+        SplitView {
             id: splitView
             objectName: "splitView"
+            orientation: Qt.Horizontal
+            antialiasing: true
+            handleDelegate: Rectangle {
+                width: 0
+                height: 0
+            }
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
@@ -130,9 +94,6 @@ Rectangle {
                 signal currentHeadListItemOpen(var headIndex)
 
                 width: ThemeGuidebay.headMenuWidth
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.left: parent.left
                 color: QZVDefinitions.Color.Background
 
                 ListView {
@@ -163,10 +124,7 @@ Rectangle {
                     id: delegateOptional
                 }
 
-                Component.onCompleted: {
-                    if (menuModel.item !== null && menuModel.item.count > 0)
-                        MainFunction.onCompletedMain()
-                }
+                Component.onCompleted: MainFunction.onCompletedMain()
             }
 
             Flickable {
@@ -183,9 +141,13 @@ Rectangle {
 
                 ScrollIndicator.vertical: ScrollIndicator {}
 
-                function toTop() {
-                    scrollbackY = contentY
-                    contentY = 0
+                // New content starts at the top of the pane.
+                states: State {
+                    name: "autoscroll"
+                    PropertyChanges {
+                        target: flick
+                        contentY: flick.scrollbackY - (flick.scrollbackY + 5)
+                    }
                 }
 
                 Loader {
@@ -202,11 +164,16 @@ Rectangle {
                     anchors.right: parent.right
 
                     // New content starts at the top of the pane.
-                    onSourceComponentChanged: flick.toTop()
-                    onSourceChanged: flick.toTop()
-                    onSubItemModelChanged: flick.toTop()
+                    function scrollToTop() {
+                        flick.scrollbackY = flick.contentY
+                        flick.state = "autoscroll"
+                    }
 
-                    Component.onCompleted: mainGuidebay.destroyContentSub.connect(MainFunction.onDestroyContentSubSignal)
+                    onSourceComponentChanged: scrollToTop()
+                    onSourceChanged: scrollToTop()
+                    onSubItemModelChanged: scrollToTop()
+
+                    Component.onCompleted: mainGuidebay.destroyContentSub.connect(subItemLoader, MainFunction.onDestroyContentSubSignal)
                 }
             }
 

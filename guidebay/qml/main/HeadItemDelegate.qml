@@ -5,30 +5,20 @@ import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/js/ThemeGuidebay.js" as ThemeGuidebay
 import "qrc:/js/MainFunction.js" as MainFunction
 import "qrc:/js/HeadFunction.js" as HeadFunction
+import "qrc:/js/OptFunction.js" as OptFunction
 
-// One head of the help tree: its icon and title; the open head grows and lists
-// its optional items below its row.
+// One head of the help tree: its icon and title. The open head grows and lists
+// its optional entries below its row.
 Rectangle {
     id: itemDelegate
     objectName: "headDelegate_" + model.ID
 
+    property bool itemFirstOpen: false
+    property bool itemElapsed: false
+    property bool itemCollapsed: true
+    property bool itemOptActiv: false
+    property bool itemCurrentOpen: false
     property bool isCurrentItem: false
-    // Open: this head is the one shown.
-    property bool itemFirstOpen: mainGuidebay.openHead === index
-    property bool itemElapsed: itemFirstOpen
-    property bool itemCollapsed: !itemFirstOpen
-    // One of its optional items is the active content.
-    property bool itemOptActiv: itemFirstOpen && mainGuidebay.openOpt !== -1 && optional === true
-    property bool itemCurrentOpen: itemFirstOpen
-    readonly property int optionalCount: optionalItems !== undefined ? optionalItems.count : 0
-    readonly property int expandedHeight: optional === true
-            ? ThemeGuidebay.headMenuItemHeight
-              + (ThemeGuidebay.subMenuItemHeight + ThemeGuidebay.subMenuMarginBetweenLisViewItems) * optionalCount
-            : ThemeGuidebay.headMenuItemHeight
-
-    readonly property color rowColor: !isCurrentItem ? QZVDefinitions.Color.Button
-                                      : (itemOptActiv ? QZVDefinitions.Color.IconLight : QZVDefinitions.Color.DarkGray)
-    readonly property color foreColor: isCurrentItem && !itemOptActiv ? "white" : QZVDefinitions.Color.DarkGray
 
     color: "transparent"
     width: parent ? parent.width : 0
@@ -37,8 +27,16 @@ Rectangle {
     states: [
         State {
             name: "elapsed"
-            when: itemElapsed && !itemCollapsed
-            PropertyChanges { target: itemDelegate; height: expandedHeight; color: QZVDefinitions.Color.Background }
+            when: itemElapsed && !itemCollapsed && optionalItemLoader.progress === 1
+            PropertyChanges {
+                target: itemDelegate
+                height: optional === true
+                        ? ThemeGuidebay.subMenuItemHeight
+                          + (ThemeGuidebay.subMenuItemHeight + ThemeGuidebay.subMenuMarginBetweenLisViewItems)
+                            * (optionalItems !== undefined ? optionalItems.count : 0)
+                        : 0
+                color: QZVDefinitions.Color.Background
+            }
         },
         State {
             name: "collapse"
@@ -56,31 +54,6 @@ Rectangle {
         ColorAnimation { from: "white"; to: QZVDefinitions.Color.Background; duration: 20 }
     }
 
-    // The optional items, clipped while the row grows or shrinks.
-    Item {
-        id: optionalClip
-        clip: true
-        width: parent.width
-        height: itemDelegate.height
-
-        Loader {
-            id: optionalItemLoader
-            objectName: "optionalItemLoader"
-
-            property variant optionalItemModel: optionalItems
-
-            anchors.top: parent.top
-            anchors.left: parent.left
-            opacity: itemCollapsed ? 0 : 1
-            active: itemFirstOpen || heightAnimation.running
-            sourceComponent: delegateOptional
-            onLoaded: {
-                item.headIndex = index
-                item.model = optionalItemModel
-            }
-        }
-    }
-
     Rectangle {
         id: dIH
         color: "transparent"
@@ -91,19 +64,47 @@ Rectangle {
             id: delegateItemHead
             objectName: "delegateItemHead"
 
-            property string text: qsTranslate(category, title) + rootItemHelp.emptyString
+            property string text: qsTranslate(category, title) + (rootItemHelp ? rootItemHelp.emptyString : "")
 
             anchors.fill: parent
-            color: itemDelegate.rowColor
+            color: isCurrentItem ? QZVDefinitions.Color.DarkGray : QZVDefinitions.Color.Button
+
+            states: [
+                State {
+                    name: "on"
+                    when: headListView.currentIndex == index
+                    PropertyChanges { target: overLayImage; color: QZVDefinitions.Color.Background }
+                },
+                State {
+                    name: "off"
+                    when: headListView.currentIndex != index
+                    PropertyChanges { target: overLayImage; color: QZVDefinitions.Color.DarkGray }
+                }
+            ]
+
+            MouseArea {
+                id: mouseAreaDelegateItem
+                objectName: "mouseAreaDelegateItem"
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: cursorShape = Qt.OpenHandCursor
+                onExited: cursorShape = Qt.ArrowCursor
+                onClicked: {
+                    itemCurrentOpen = !itemCurrentOpen
+                    curPos.head = index
+                    headItems.currentHeadListItemOpen(index)
+                    isJumpToOptional = false
+                }
+            }
 
             Image {
                 id: imageItem
+                objectName: "imageItem"
                 source: "qrc:///Icons/" + icon
                 scale: ThemeGuidebay.iconScale
                 anchors.left: parent.left
                 anchors.leftMargin: ThemeGuidebay.headMenuItemImageMargin
                 anchors.verticalCenter: parent.verticalCenter
-                visible: false
             }
 
             ColorOverlay {
@@ -112,34 +113,54 @@ Rectangle {
                 anchors.fill: imageItem
                 source: imageItem
                 scale: ThemeGuidebay.iconScale
-                color: itemDelegate.foreColor
+                color: QZVDefinitions.Color.Background
             }
 
             Text {
                 id: textItem
                 objectName: "textItem"
                 text: delegateItemHead.text
-                color: itemDelegate.foreColor
-                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
-                font.pixelSize: ThemeGuidebay.headMenuItemTextPixelSize
+                wrapMode: Text.WordWrap
+                color: isCurrentItem ? QZVDefinitions.Color.Background : QZVDefinitions.Color.DarkGray
                 anchors.left: imageItem.right
                 anchors.leftMargin: ThemeGuidebay.headMenuItemTextMargin
-                anchors.right: parent.right
-                anchors.rightMargin: 15
                 anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: ThemeGuidebay.headMenuItemTextPixelSize
+
+                states: [
+                    State {
+                        name: "wide text"
+                        when: delegateItemHead.text.length > 25
+                              && dummy_text.paintedWidth + imageItem.paintedWidth > 220
+                        PropertyChanges { target: textItem; width: dummy_text.paintedWidth - imageItem.paintedWidth }
+                    },
+                    State {
+                        name: "not wide text"
+                        when: delegateItemHead.text.length <= 25
+                        PropertyChanges { target: textItem; width: dummy_text.paintedWidth + 25 }
+                    }
+                ]
             }
 
-            MouseArea {
-                id: mouseAreaDelegateItem
-                objectName: "mouseAreaDelegateItem"
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: containsMouse ? Qt.OpenHandCursor : Qt.ArrowCursor
-                onClicked: headItems.currentHeadListItemOpen(index)
+            Text {
+                id: dummy_text
+                text: delegateItemHead.text
+                visible: false
+                font.pixelSize: ThemeGuidebay.headMenuItemTextPixelSize
             }
 
-            Component.onCompleted: headItems.currentHeadListItemOpen.connect(HeadFunction.switchCurrentOpenHead)
+            Component.onCompleted: {
+                headItems.currentHeadListItemOpen.connect(itemDelegate, HeadFunction.switchCurrentOpenHead)
+                mainGuidebay.optItemActiv.connect(itemDelegate, HeadFunction.switchColorHead)
+            }
+        }
+
+        Connections {
+            target: mainGuidebay
+            function onOpenContentHead() { HeadFunction.onOpenContentHeadSignal() }
+            function onDestroyContentOpt() { HeadFunction.onDestroyContentOptSignal() }
+            function onOptItemActiv() { HeadFunction.onOptItemActivSignal() }
         }
 
         Trinagle {
@@ -150,9 +171,30 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: ThemeGuidebay.triangleMarkerRightMargin
             anchors.verticalCenter: parent.verticalCenter
-            strokeStyle: "white"
-            fillStyle: "white"
-            visible: isCurrentItem && !itemOptActiv
+            strokeStyle: isCurrentItem ? "white" : QZVDefinitions.Color.Button
+            fillStyle: isCurrentItem ? "white" : QZVDefinitions.Color.Button
+            visible: optional === true ? isCurrentItem && !itemOptActiv : isCurrentItem
+        }
+
+        Loader {
+            id: optionalItemLoader
+            objectName: "optionalItemLoader"
+
+            property variant optionalItemModel: optionalItems
+
+            opacity: itemCollapsed === false ? 1 : 0
+            anchors.top: parent.top
+            anchors.left: parent.left
+
+            function handOver() {
+                if (status === Loader.Ready && item) {
+                    item.model = optionalItemModel
+                    item.optIndex = mainGuidebay.initWith.opt
+                }
+            }
+
+            onStatusChanged: handOver()
+            onSourceComponentChanged: handOver()
         }
     }
 }

@@ -56,7 +56,7 @@ Rectangle {
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             font.pixelSize: 14
-            text: "" + rootItemHelp.emptyString
+            text: "" + (rootItemHelp ? rootItemHelp.emptyString : "")
 
             // Wrap anywhere when a word is longer than the line.
             onWidthChanged: wrapMode = TextEdit.Wrap

@@ -3,6 +3,7 @@ import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/js/ThemeGuidebay.js" as ThemeGuidebay
 import "qrc:/js/MainFunction.js" as MainFunction
+import "qrc:/js/HeadFunction.js" as HeadFunction
 
 // The bar below the help: back and forward through the history of the shown
 // topics and, in the help's own window, the language box.
@@ -17,21 +18,67 @@ Rectangle {
     property bool backBorder: false
     property bool forwardBorder: false
 
-    readonly property bool canGoBack: jumpStackBack_ptr > 0
-    readonly property bool canGoForward: jumpStack.length - 1 > jumpStackForward_ptr
-
+    // Moves the back pointer to the newest entry after each recorded one.
     function incrementJumpStackBack_ptr() {
-        jumpStackBack_ptr = Math.max(0, jumpStack.length - 1)
+        jumpStack.forEach(function (entry, i) {
+            jumpStackBack_ptr = i
+        })
     }
 
-    function back() {
-        if (!backBorder)
-            mainGuidebay.goBack()
+    // Shows the history entry at the back pointer without recording it.
+    function showEntryAtBackPtr() {
+        Object.keys(jumpStack).forEach(function (key) {
+            if (jumpStackBack_ptr.toString() === key) {
+                isNavActiv = true
+                isJumpToOptional = true
+                var entry = jumpStack[key]
+                jumpTo.head = entry.head
+                jumpTo.opt = entry.opt
+                jumpTo.sub = entry.sub
+                entry.navCurrentPos = "true"
+                mainGuidebay.openContentHead(jumpTo)
+            }
+        })
     }
 
     function forward() {
-        if (!forwardBorder)
-            mainGuidebay.goForward()
+        if (backBorder)
+            return
+        // Forward shows the entry above the one shown, and only when there is one.
+        if (jumpStackBack_ptr >= jumpStack.length - 1)
+            return
+        destroyContentSub()
+        forwardBorder = false
+        jumpStackForward_ptr = jumpStackForward_ptr + 1
+        firstHistoryUse = true
+        jumpStackBack_ptr = jumpStackForward_ptr
+        // A link records its target once, so no repeated entry is skipped.
+        if (mainGuidebay.isSubItemLinkActivated === true)
+            mainGuidebay.isSubItemLinkActivated = false
+        showEntryAtBackPtr()
+        MainFunction.iterateJumpStack()
+        isNavActiv = false
+    }
+
+    function back() {
+        if (forwardBorder === false && jumpStackForward_ptr >= 0) {
+            destroyContentSub()
+            backBorder = false
+            firstHistoryUse = true
+            jumpStackForward_ptr = jumpStackBack_ptr
+            if (jumpStackForward_ptr > forwardBorder)
+                jumpStackBack_ptr = jumpStackBack_ptr - 1
+            jumpStackForward_ptr = jumpStackBack_ptr
+            // A link records its target once: back shows the page the link was on.
+            if (mainGuidebay.isSubItemLinkActivated === true)
+                mainGuidebay.isSubItemLinkActivated = false
+            Object.keys(jumpStack).forEach(function (key) {
+                jumpStack[key].navCurrentPos = "false"
+            })
+            showEntryAtBackPtr()
+        }
+        MainFunction.iterateJumpStack()
+        isNavActiv = false
     }
 
     DropDownMenu {
@@ -80,12 +127,12 @@ Rectangle {
                 states: [
                     State {
                         name: "on"
-                        when: jumpNavBar.canGoForward
+                        when: jumpStack.length - 1 > jumpStackBack_ptr
                         PropertyChanges { target: overLayImageForward; color: QZVDefinitions.Color.DarkGray }
                     },
                     State {
                         name: "off"
-                        when: !jumpNavBar.canGoForward
+                        when: jumpStackBack_ptr >= jumpStack.length - 1
                         PropertyChanges { target: overLayImageForward; color: QZVDefinitions.Color.Background }
                     }
                 ]
@@ -130,12 +177,12 @@ Rectangle {
             states: [
                 State {
                     name: "on"
-                    when: jumpNavBar.canGoBack
+                    when: jumpStackBack_ptr > 0
                     PropertyChanges { target: overLayImageBack; color: QZVDefinitions.Color.DarkGray }
                 },
                 State {
                     name: "off"
-                    when: !jumpNavBar.canGoBack
+                    when: jumpStackBack_ptr === 0
                     PropertyChanges { target: overLayImageBack; color: QZVDefinitions.Color.Background }
                 }
             ]
@@ -151,5 +198,5 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: mainGuidebay.addedItemToJumpStack.connect(incrementJumpStackBack_ptr)
+    Component.onCompleted: mainGuidebay.addedItemToJumpStack.connect(jumpNavBar, incrementJumpStackBack_ptr)
 }

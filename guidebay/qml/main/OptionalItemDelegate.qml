@@ -6,7 +6,7 @@ import "qrc:/js/ThemeGuidebay.js" as ThemeGuidebay
 import "qrc:/js/OptFunction.js" as OptFunction
 import "qrc:/js/MainFunction.js" as MainFunction
 
-// The optional items of an open head, listed below the head's row. An item
+// The optional entries of an open head, listed below the head's row. An entry
 // meant for another operating system is hidden.
 Component {
     id: optionalDelegate
@@ -16,24 +16,22 @@ Component {
         objectName: "optDel"
 
         property alias model: optionalItemListView.model
-        property int headIndex: -1
-        // The marked item: the shown position's, when this head is open.
-        readonly property int optIndex: mainGuidebay.openHead === headIndex ? mainGuidebay.openOpt : -1
-        property int currentOptIndex: optIndex
+        property alias optIndex: optionalItemListView.currentIndex
+        property int currentOptIndex: -1
 
         color: QZVDefinitions.Color.Background
-        width: headItems.width - ThemeGuidebay.headMenuLeftMargin2Parent - ThemeGuidebay.headMenuRightMargin2SubMenu
-        height: optionalItemListView.contentHeight + optionalItemListView.anchors.topMargin
+        width: headItems.width
+        height: optionalItemListView.childrenRect.height + optionalItemListView.anchors.topMargin
                 + optionalItemListView.anchors.bottomMargin
-        y: ThemeGuidebay.headMenuItemHeight
+        anchors.top: parent ? parent.top : undefined
+        anchors.left: parent ? parent.left : undefined
+        anchors.topMargin: ThemeGuidebay.headMenuItemHeight
 
         ListView {
             id: optionalItemListView
             objectName: "optionalItemListView"
 
             interactive: false
-            currentIndex: optDel.optIndex
-            highlightFollowsCurrentItem: false
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
@@ -42,56 +40,91 @@ Component {
             anchors.leftMargin: ThemeGuidebay.subMenuLeftMargin2HeadMenu + ThemeGuidebay.subMenuLeftMargin2HeadMenu / 2 + 50
             width: optDel.width - 65
 
+            onCurrentIndexChanged: optDel.currentOptIndex = currentIndex
+
             delegate: Rectangle {
                 id: optionalItem
                 objectName: "optionalItem_" + model.ID
 
-                readonly property var osName: model.os
-                readonly property bool shownHere: osName === undefined || osName === null || osName === ""
-                                                  || osName === Qt.platform.os
-                readonly property bool isCurrent: optDel.optIndex === index
+                readonly property bool shown: os === undefined || os === Qt.platform.os
 
-                visible: shownHere
+                visible: shown
                 width: optionalItemListView.width
-                height: shownHere ? ThemeGuidebay.subMenuItemHeight + ThemeGuidebay.subMenuMarginBetweenLisViewItems : 0
-                color: isCurrent ? QZVDefinitions.Color.DarkGray : QZVDefinitions.Color.Button
+                anchors.right: parent ? parent.right : undefined
+                height: shown ? ThemeGuidebay.subMenuItemHeight + ThemeGuidebay.subMenuMarginBetweenLisViewItems : 0
+                color: ListView.isCurrentItem ? QZVDefinitions.Color.DarkGray : QZVDefinitions.Color.Button
                 border.color: optDel.color
-                border.width: shownHere ? ThemeGuidebay.subMenuMarginBetweenLisViewItems / 2 : 0
-
-                Text {
-                    id: textItem
-                    objectName: "textItem"
-                    text: qsTranslate(model.category, model.title) + rootItemHelp.emptyString
-                    color: optionalItem.isCurrent ? QZVDefinitions.Color.Background : QZVDefinitions.Color.DarkGray
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: ThemeGuidebay.headMenuItemTextPixelSize
-                    anchors.left: parent.left
-                    anchors.leftMargin: ThemeGuidebay.optMenuItemTextMargin
-                    anchors.right: parent.right
-                    anchors.rightMargin: 15
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+                border.width: shown ? ThemeGuidebay.subMenuMarginBetweenLisViewItems / 2 : 0
 
                 MouseArea {
                     id: mouseAreaDelegateItem
                     objectName: "mouseAreaDelegateItem"
                     anchors.fill: parent
                     hoverEnabled: true
-                    cursorShape: containsMouse ? Qt.OpenHandCursor : Qt.ArrowCursor
-                    onClicked: OptFunction.load(index, optDel.headIndex)
+                    onEntered: cursorShape = Qt.OpenHandCursor
+                    onExited: cursorShape = Qt.ArrowCursor
+                    onClicked: {
+                        optionalItemListView.currentIndex = index
+                        curPos.opt = index
+                        mainGuidebay.startPos.opt = index
+                        subItemLoader.subItemModel = subItems
+                        subItemLoader.sourceComponent = subItemComponent
+                        MainFunction.addingItemToJumpStack(headListView.currentIndex, index, -1)
+                        MainFunction.deleteHistory()
+                        mainGuidebay.optItemActiv()
+                    }
+                }
+
+                Text {
+                    id: textItem
+                    objectName: "textItem"
+                    text: qsTranslate(category, title) + (rootItemHelp ? rootItemHelp.emptyString : "")
+                    color: optionalItemListView.currentIndex == index ? QZVDefinitions.Color.Background
+                                                                      : QZVDefinitions.Color.DarkGray
+                    wrapMode: Text.WordWrap
+                    anchors.left: parent.left
+                    anchors.leftMargin: ThemeGuidebay.optMenuItemTextMargin
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: ThemeGuidebay.headMenuItemTextPixelSize
+
+                    states: [
+                        State {
+                            name: "wide text"
+                            when: textItem.text.length > 30 && dummy_text.paintedWidth > 150
+                            PropertyChanges { target: textItem; width: 150 }
+                        },
+                        State {
+                            name: "not wide text"
+                            when: textItem.text.length <= 30
+                            PropertyChanges { target: textItem; width: dummy_text.paintedWidth + 30 }
+                        }
+                    ]
+                }
+
+                Text {
+                    id: dummy_text
+                    text: textItem.text
+                    visible: false
+                    font.pixelSize: ThemeGuidebay.headMenuItemTextPixelSize
                 }
 
                 Trinagle {
                     id: markerTrinagle
+                    objectName: "markerTrinagle"
                     width: 20
                     height: 20
                     anchors.right: parent.right
                     anchors.rightMargin: -7
                     anchors.verticalCenter: parent.verticalCenter
-                    strokeStyle: "white"
-                    fillStyle: "white"
-                    visible: optionalItem.isCurrent
+                    strokeStyle: optionalItem.ListView.isCurrentItem ? "white" : QZVDefinitions.Color.Button
+                    fillStyle: optionalItem.ListView.isCurrentItem ? "white" : QZVDefinitions.Color.Button
+                    visible: optionalItem.ListView.isCurrentItem
                 }
+            }
+
+            Connections {
+                target: mainGuidebay
+                function onOpenContentOpt() { OptFunction.onOpenContentOptSignal() }
             }
         }
 

@@ -1,41 +1,34 @@
 import QtQuick 2.8
 import QtQuick.Layouts 1.2
+import QtQuick.Controls 1.4
 import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/js/ThemeGuidebay.js" as ThemeGuidebay
 import "qrc:/js/SubFunction.js" as SubFunction
 
-// One sub item: a title row and below it the sub item's page while the row is
+// One sub item: a title row and, below it, the sub item's page while the row is
 // open. A sub item without title is the introduction of its list: it has no
-// title row and shows its page while no other row of the list is open.
+// title row and opens its page by itself.
 Rectangle {
     id: subItemDelegate
     objectName: "subItemDelegate_" + model.ID
 
     property string type: "SubItemDelegate"
-    readonly property bool hasTitle: model.title !== undefined && model.title !== null && model.title !== ""
-    readonly property bool rowOpen: hasTitle ? mainGuidebay.openSub === index : mainGuidebay.openSub === -1
-    property bool elapsed: rowOpen
-    property bool collapsed: !rowOpen
-    property bool firstOpen: rowOpen
-    property bool currentOpen: rowOpen
+    property bool elapsed: false
+    property bool collapsed: true
+    property bool firstOpen: false
+    property bool currentOpen: false
     property bool isCurrentItem: false
-    property bool isQmlSourceItem: !hasTitle
-    // False for a moment while the page is built again in a new language.
-    property bool pageActive: true
+    property bool isQmlSourceItem: false
 
+    // A row for another operating system is hidden.
     function checkOS() {
-        return model.os === undefined || model.os === null || model.os === Qt.platform.os
+        return Qt.platform.os !== typeof os
     }
 
-    readonly property real titleHeight: hasTitle && visible
-            ? ThemeGuidebay.subMenuItemHeight + 2 * ThemeGuidebay.subMenuMarginBetweenLisViewItems : 0
-    readonly property real pageTop: hasTitle ? titleHeight + 10 : 0
-
     color: "white"
-    clip: true
     width: parent ? parent.width : 0
-    height: hasTitle && visible ? titleHeight : 0
+    height: title !== undefined && visible ? ThemeGuidebay.subMenuItemHeight : 0
     visible: checkOS()
 
     states: [
@@ -44,8 +37,14 @@ Rectangle {
             when: elapsed && !collapsed && subItemQmlLoader.status === Loader.Ready
             PropertyChanges {
                 target: subItemDelegate
-                height: pageTop + (subItemQmlLoader.item ? subItemQmlLoader.item.height : 0)
+                height: title !== undefined ? ThemeGuidebay.subMenuItemHeight + subItemQmlLoader.item.height
+                                            : subItemQmlLoader.item.height
             }
+        },
+        State {
+            name: "collapsed"
+            when: elapsed && !collapsed && !heightAnimation.running && !firstOpen
+            PropertyChanges { target: subItemQmlLoader; opacity: 1 }
         },
         State {
             name: "collapse"
@@ -61,6 +60,8 @@ Rectangle {
                 duration: ThemeGuidebay.animaHeightDuration
                 easing.type: Easing.InOutQuad
             }
+        },
+        Transition {
             NumberAnimation {
                 id: opacityAnima
                 property: "opacity"
@@ -75,55 +76,78 @@ Rectangle {
         objectName: "delegateItemSub"
 
         width: parent.width
-        height: titleHeight
-        visible: hasTitle
-        color: hasTitle ? QZVDefinitions.Color.Button : "white"
+        height: title === undefined ? 0
+                                    : (visible ? ThemeGuidebay.subMenuItemHeight
+                                                 + 2 * ThemeGuidebay.subMenuMarginBetweenLisViewItems : 0)
+        color: title !== undefined ? QZVDefinitions.Color.Button : "white"
+        visible: checkOS()
         border.color: subList.color
-        border.width: hasTitle ? ThemeGuidebay.subMenuMarginBetweenLisViewItems : 0
-
-        Text {
-            id: textItem
-            objectName: "textItem"
-            text: hasTitle ? qsTranslate(model.category, model.title) + rootItemHelp.emptyString : ""
-            color: QZVDefinitions.Color.DarkGray
-            font.pixelSize: ThemeGuidebay.subMenuItemTextPixelSize
-            font.bold: subItemDelegate.rowOpen
-            anchors.left: parent.left
-            anchors.leftMargin: ThemeGuidebay.subMenuItemTextMargin
-            anchors.verticalCenter: parent.verticalCenter
-        }
+        border.width: visible ? ThemeGuidebay.subMenuMarginBetweenLisViewItems : 0
 
         MouseArea {
             id: mouseAreaDelegateSubItem
             objectName: "mouseAreaDelegateSubItem"
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: containsMouse ? Qt.OpenHandCursor : Qt.ArrowCursor
-            onClicked: SubFunction.switchCurrentOpenSub(true, headListView.currentIndex, mainGuidebay.openOpt, index)
+            onEntered: cursorShape = Qt.OpenHandCursor
+            onExited: cursorShape = Qt.ArrowCursor
+            onClicked: {
+                currentOpen = !currentOpen
+                curPos.sub = index
+                subList.currentListItemOpen(true, headListView.currentIndex, delegateOptional.currentOptIndex, index)
+            }
+        }
+
+        Connections {
+            target: subList
+            function onCurrentListItemOpen() {
+                subList.isListItemOpen = !subList.isListItemOpen
+                mainGuidebay.isSubItemLinkActivated = false
+            }
+        }
+
+        Text {
+            id: textItem
+            objectName: "textItem"
+            text: title !== undefined ? qsTranslate(category, title) + (rootItemHelp ? rootItemHelp.emptyString : "") : ""
+            color: QZVDefinitions.Color.DarkGray
+            font.pixelSize: ThemeGuidebay.subMenuItemTextPixelSize
+            anchors.left: parent.left
+            anchors.leftMargin: ThemeGuidebay.subMenuItemTextMargin
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Component.onCompleted: {
+            // Connected with the row as receiver: the connections end with the
+            // row when its list is replaced.
+            mainGuidebay.openContentSub.connect(subItemDelegate, SubFunction.openItemSub)
+            mainGuidebay.destroyContentSubQml.connect(subItemDelegate, SubFunction.onDestroyContentSubQmlSignal)
+            subList.currentListItemOpen.connect(subItemDelegate, SubFunction.switchCurrentOpenSub)
+            if (title === undefined && isQmlSourceItem === false) {
+                subList.isIntroduction = true
+                // The introduction opens itself without touching the target
+                // of a jump that may be opening another row of this list.
+                SubFunction.openItemSub({ head: jumpTo.head, opt: jumpTo.opt, sub: 0 })
+                isQmlSourceItem = true
+            }
         }
     }
 
     Loader {
         id: subItemQmlLoader
         objectName: "subItemQmlLoader"
-
-        y: pageTop
         width: parent.width
-        clip: true
-        opacity: subItemDelegate.collapsed ? 0 : 1
-        active: subItemDelegate.rowOpen && subItemDelegate.pageActive
-        source: model.source
+        anchors.top: delegateItemSub.bottom
+        anchors.topMargin: title !== undefined ? 10 : 0
+        opacity: subItemDelegate.collapsed === false ? 1 : 0
     }
 
-    // The page is built again so that its texts are looked up anew.
     Connections {
         target: rootItemHelp
         function onLanguageChanged() {
-            if (!subItemQmlLoader.active)
-                return
-            subItemDelegate.pageActive = false
+            subItemQmlLoader.source = ""
             componentCache.trim()
-            subItemDelegate.pageActive = true
+            subItemQmlLoader.source = source
         }
     }
 }

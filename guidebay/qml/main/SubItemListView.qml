@@ -24,7 +24,6 @@ Rectangle {
 
         interactive: false
         highlightFollowsCurrentItem: false
-        currentIndex: mainGuidebay.openSub
         model: subItemLoader.subItemModel
         anchors.fill: parent
         anchors.topMargin: ThemeGuidebay.subMenuLeftMargin2HeadMenu / 2

@@ -229,13 +229,18 @@ void tst_HelpViewerPages::linkOpensEntry()
         }
     }
     QVERIFY2(head >= 0, qPrintable(id + QStringLiteral(" is no entry of the help tree")));
-    QTRY_COMPARE_WITH_TIMEOUT(viewer()->property("openHead").toInt(), head, 5000);
-    if (level >= 1)
-        QTRY_COMPARE_WITH_TIMEOUT(viewer()->property("openOpt").toInt(), opt, 5000);
+    // The position the link recorded: the newest history entry.
+    const auto target = [this](const char *member) {
+        const QJSValue history = viewer()->property("jumpStack").value<QJSValue>();
+        const int length = history.property(QStringLiteral("length")).toInt();
+        return history.property(quint32(length - 1)).property(QLatin1String(member)).toInt();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(target("head"), head, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(target("opt"), opt, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(target("sub"), sub, 5000);
     if (!shows.isEmpty())
         QTRY_VERIFY2_WITH_TIMEOUT(shownPage(QStringLiteral("qrc:/") + shows + QStringLiteral(".qml")),
                                   qPrintable(shows + QStringLiteral(" is not shown")), 5000);
-    Q_UNUSED(sub);
 }
 
 void tst_HelpViewerPages::screenshots_data()

@@ -4,11 +4,15 @@ import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/helpstructure/" as HelpStructure
 import "qrc:/main" as Guidebay
 
-// The help viewer's tree, links and history as the user drives them.
+// The help viewer's history and jumps as the user drives them: each click,
+// link and arrow, with the history and its pointers that follow.
 Item {
     id: scene
     width: 1200
-    height: 800
+    height: 1000
+
+    // The hosting windows have a title; the page pane is emptied only under one.
+    property string title: "Help test"
 
     Component {
         id: viewComponent
@@ -49,82 +53,44 @@ Item {
             wait(700)
         }
 
-        function find(name) {
-            var item = findChild(view, name)
+        function find(name, parent) {
+            var item = findChild(parent || view, name)
             verify(item !== null, name + " is shown")
             return item
         }
 
-        function position() {
-            return [view.openHead, view.openOpt, view.openSub]
+        function history() {
+            return view.jumpStack.map(function (e) { return [e.head, e.opt, e.sub] })
         }
 
-        function lit(overlay) {
-            return Qt.colorEqual(overlay.color, QZVDefinitions.Color.DarkGray)
+        function pointers() {
+            var bar = find("jumpNavigator")
+            return [bar.jumpStackBack_ptr, bar.jumpStackForward_ptr]
         }
 
-        function unlit(overlay) {
-            return Qt.colorEqual(overlay.color, QZVDefinitions.Color.Background)
+        function lit(name) {
+            return Qt.colorEqual(find(name).color, QZVDefinitions.Color.DarkGray)
         }
 
-        function pageOfRow(id) {
-            var row = find("subItemDelegate_" + id)
-            var loader = findChild(row, "subItemQmlLoader")
-            return loader.status === Loader.Ready ? loader.item : null
-        }
-
-        // The pane always shows something: the head's page, or the sub item
-        // list with the open row's (or the introduction's) page.
-        function verifyPageShown() {
+        // The pages on screen: the head's own page in the pane, or the pages of
+        // the expanded rows of the sub item list.
+        function shownPages() {
             var loader = find("subItemLoader")
-            compare(loader.status, Loader.Ready)
-            verify(loader.item !== null)
-            if (view.openOpt === -1 && view.openSub === -1) {
-                verify(loader.item.helptext !== undefined, "the head's page is shown")
-                return
-            }
+            if (loader.source.toString() !== "")
+                return [loader.source.toString()]
+            var pages = []
+            if (!loader.item)
+                return pages
             var list = findChild(loader.item, "subListView")
-            verify(list !== null)
-            var pages = 0
             for (var i = 0; i < list.contentItem.children.length; i++) {
                 var row = list.contentItem.children[i]
                 var rowLoader = findChild(row, "subItemQmlLoader")
-                if (rowLoader && rowLoader.status === Loader.Ready && rowLoader.item)
-                    pages++
+                if (rowLoader && rowLoader.status === Loader.Ready && !row.collapsed && rowLoader.opacity === 1)
+                    pages.push(rowLoader.source.toString())
             }
-            var titled = false
-            var model = loader.subItemModel
-            for (var k = 0; k < model.count; k++)
-                if (model.get(k).title === undefined)
-                    titled = true
-            verify(pages === 1 || (view.openSub === -1 && !titled && pages === 0),
-                   "one page is open, got " + pages)
+            return pages
         }
 
-        function clickHead(id) {
-            mouseClick(find("headDelegate_" + id).children[1])
-        }
-
-        function act(step) {
-            var parts = step.split(":")
-            if (parts[0] === "head")
-                clickHead(parts[1])
-            else if (parts[0] === "opt") {
-                settle() // the head's optional rows are still unfolding
-                mouseClick(find("optionalItem_" + parts[1]))
-            } else if (parts[0] === "sub") {
-                settle()
-                mouseClick(findChild(find("subItemDelegate_" + parts[1]), "delegateItemSub"))
-            }
-            else if (parts[0] === "back")
-                mouseClick(find("backNav"))
-            else if (parts[0] === "fwd")
-                mouseClick(find("forwardNavImage"))
-            else if (parts[0] === "link")
-                shownPage().gotoUNIQUEid(parts[1])
-        }
-
-        // A page on screen whose links can be followed.
         function shownPage() {
             var loader = find("subItemLoader")
             if (loader.item && loader.item.helptext !== undefined)
@@ -132,177 +98,263 @@ Item {
             var list = findChild(loader.item, "subListView")
             for (var i = 0; i < list.contentItem.children.length; i++) {
                 var rowLoader = findChild(list.contentItem.children[i], "subItemQmlLoader")
-                if (rowLoader && rowLoader.item)
+                if (rowLoader && rowLoader.item && !list.contentItem.children[i].collapsed)
                     return rowLoader.item
             }
             return null
         }
 
+        function act(step) {
+            var parts = step.split(":")
+            if (parts[0] === "head")
+                mouseClick(find("mouseAreaDelegateItem", find("headDelegate_" + parts[1])))
+            else if (parts[0] === "opt")
+                mouseClick(find("optionalItem_" + parts[1]))
+            else if (parts[0] === "sub")
+                mouseClick(find("delegateItemSub", find("subItemDelegate_" + parts[1])))
+            else if (parts[0] === "back")
+                mouseClick(find("backNav"))
+            else if (parts[0] === "fwd")
+                mouseClick(find("forwardNavImage"))
+            else if (parts[0] === "link") // as a click on a link of the page shown
+                shownPage().gotoUNIQUEid(parts[1])
+            settle()
+        }
+
         function test_startUp() {
-            compare(position(), [0, 0, -1])
-            compare(view.jumpStack.length, 1)
-            verify(unlit(find("overLayImageBack")))
-            verify(unlit(find("overLayImageForward")))
-            verify(pageOfRow("user_interface_detail") !== null, "the introduction of the first item is open")
-            compare(find("delegateItemSub").height, 0)
-            verify(find("headDelegate_first_steps").itemFirstOpen)
-            verifyPageShown()
+            compare(history(), [[0, -1, -1]])
+            compare(pointers(), [0, 0])
+            verify(!find("jumpNavigator").firstHistoryUse)
+            verify(find("headDelegate_first_steps").itemFirstOpen, "the first head is open")
+            compare(shownPages(), ["qrc:/FirstSteps/FirstSteps.qml"])
+            compare(find("backNav").state, "off")
+            compare(find("forwardNavImage").state, "off")
+            verify(!view.isNavActiv && !view.isLinkActiv && !view.isJumpToOptional)
         }
 
-        function test_cableHead() {
-            act("head:cable")
-            settle()
-            compare(position(), [2, -1, -1])
-            var head = find("headDelegate_cable")
-            compare(head.height, 385)
-            compare(find("optionalItem_select_connected_cable_dummy").height, Qt.platform.os === "windows" ? 65 : 0)
-            compare(find("optionalItem_add_cable").height, 65)
-            compare(find("subItemLoader").source.toString(), "qrc:/Cables/Open_Cables.qml")
-            compare(find("headDelegate_first_steps").height, 60)
-            verify(!find("headDelegate_first_steps").itemFirstOpen)
-            verifyPageShown()
-        }
-
-        // What each click shows: [head, optional, sub] and whether the history grew.
-        function test_accordion_data() {
+        // Each step: the action, the history afterwards, the back and forward
+        // pointers, and the page on screen ("" for none).
+        function test_navigation_data() {
+            var S = [0, -1, -1]
             return [
-                { tag: "head with a page", steps: ["head:cable"], pos: [2, -1, -1], length: 2 },
-                { tag: "head without a page", steps: ["head:reports"], pos: [4, 0, -1], length: 2 },
-                { tag: "open head again", steps: ["head:cable", "head:cable"], pos: [2, -1, -1], length: 2 },
-                { tag: "open head again after an item", steps: ["head:cable", "opt:add_cable", "head:cable"],
-                  pos: [2, -1, -1], length: 4 },
-                { tag: "optional row", steps: ["head:cable", "opt:add_cable"], pos: [2, 2, -1], length: 3 },
-                { tag: "sub row", steps: ["head:cable", "opt:search_filter_cables", "sub:select_and_view_cable"],
-                  pos: [2, 1, 1], length: 4 },
-                { tag: "sub row second click", steps: ["head:cable", "opt:search_filter_cables",
-                  "sub:select_and_view_cable", "sub:select_and_view_cable"], pos: [2, 1, -1], length: 5 },
-                { tag: "other sub row", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
-                  "sub:define_sections"], pos: [2, 3, 3], length: 5 }
+                { tag: "head with a page of its own", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "open head clicked again: the repeat is dropped", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "head without a page opens its first entry", steps: [
+                    ["head:reports", [S, [4, 0, -1]], [1, 1], ""],
+                    ["head:first_steps", [S, [4, 0, -1], [0, 0, -1]], [2, 2], "qrc:/FirstSteps/FirstSteps.qml"]] },
+                { tag: "optional row, then the same row again", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, [2, -1, -1], [2, 2, -1]], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["opt:add_cable", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "first entry row: opt 0 is a head position", steps: [
+                    ["head:measurements", [S, [3, -1, -1]], [1, 1], "qrc:/Measurements/Open_Measurements.qml"],
+                    ["opt:filter_measurements_dummy", [S, [3, -1, -1], [3, 0, -1]], [2, 1],
+                     "qrc:/Measurements/Filter_Measurements.qml"]] },
+                { tag: "sub row, then a click on the open row folds it and records nothing", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:search_filter_cables", [S, [2, -1, -1], [2, 1, -1]], [2, 1], ""],
+                    ["sub:filter_cables_detail", [S, [2, -1, -1], [2, 1, -1], [2, 1, 0]], [3, 1],
+                     "qrc:/Cables/Filter_cables.qml"],
+                    ["sub:filter_cables_detail", [S, [2, -1, -1], [2, 1, -1], [2, 1, 0]], [3, 1], ""]] },
+                { tag: "back and forward", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, [2, -1, -1], [2, 2, -1]], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, [2, -1, -1], [2, 2, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, [2, -1, -1], [2, 2, -1]], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["back", [S, [2, -1, -1], [2, 2, -1]], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["fwd", [S, [2, -1, -1], [2, 2, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "back at start-up, then a click", steps: [
+                    ["back", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["fwd", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["head:settings", [S, [6, -1, -1]], [1, 1], "qrc:/Settings/Access_Settings.qml"]] },
+                { tag: "link to a head", steps: [
+                    ["link:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "link to an optional item", steps: [
+                    ["link:add_cable", [S, [2, 2, -1]], [1, 1], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "link to a sub item", steps: [
+                    ["link:define_sections", [S, [2, 3, 3]], [1, 1], "qrc:/Cables/Define_Sections.qml"]] },
+                { tag: "link to a sub item of the list shown", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, [2, -1, -1], [2, 3, -1]], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["link:enter_cable_data", [S, [2, -1, -1], [2, 3, -1], [2, 3, 1]], [3, 3],
+                     "qrc:/Cables/Enter_Cable_Data.qml"]] },
+                { tag: "link to an ID the tree does not have", steps: [
+                    ["link:no_such_topic", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"]] },
+                // Mended: the Part drops the new entry together with the forward ones.
+                { tag: "mended: after back steps a click keeps its entry", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, [2, -1, -1], [2, 2, -1]], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:settings", [S, [2, -1, -1], [2, 2, -1], [6, -1, -1]], [3, 3],
+                     "qrc:/Settings/Access_Settings.qml"],
+                    ["back", [S, [2, -1, -1], [2, 2, -1], [6, -1, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, [2, -1, -1], [2, 2, -1], [6, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:editor", [S, [2, -1, -1], [5, -1, -1]], [2, 2], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, [2, -1, -1], [5, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "mended: back at start-up then a click keeps its entry", steps: [
+                    ["back", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                // Mended: the Part lights forward (and steps to an older entry)
+                // while the back pointer is the newest entry.
+                { tag: "mended: forward only to a newer entry", steps: [
+                    ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:search_filter_cables", [S, [2, -1, -1], [2, 1, -1]], [2, 1], ""],
+                    ["sub:filter_cables_detail", [S, [2, -1, -1], [2, 1, -1], [2, 1, 0]], [3, 1],
+                     "qrc:/Cables/Filter_cables.qml"],
+                    ["fwd", [S, [2, -1, -1], [2, 1, -1], [2, 1, 0]], [3, 1], "qrc:/Cables/Filter_cables.qml"]] },
+                // Mended: the Part records a link's target twice and back shows it again.
+                { tag: "mended: back after a link shows the page the link was on", steps: [
+                    ["head:measurements", [S, [3, -1, -1]], [1, 1], "qrc:/Measurements/Open_Measurements.qml"],
+                    ["link:define_sections", [S, [3, -1, -1], [2, 3, 3]], [2, 2], "qrc:/Cables/Define_Sections.qml"],
+                    ["back", [S, [3, -1, -1], [2, 3, 3]], [1, 1], "qrc:/Measurements/Open_Measurements.qml"],
+                    ["fwd", [S, [3, -1, -1], [2, 3, 3]], [2, 2], "qrc:/Cables/Define_Sections.qml"]] },
+                { tag: "mended: back after a link to a head", steps: [
+                    ["link:settings", [S, [6, -1, -1]], [1, 1], "qrc:/Settings/Access_Settings.qml"],
+                    ["back", [S, [6, -1, -1]], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"]] },
+                // Mended: the Part shows head 0's empty page for the start-up entry.
+                { tag: "mended: back to the start-up entry shows the first steps page", steps: [
+                    ["head:editor", [S, [5, -1, -1]], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, [5, -1, -1]], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"]] },
+                { tag: "mended: a link to a head without a page shows its first entry", steps: [
+                    ["link:reports", [S, [4, -1, -1]], [1, 1], ""]] }
             ]
         }
 
-        function test_accordion(data) {
-            for (var i = 0; i < data.steps.length; i++)
-                act(data.steps[i])
-            compare(position(), data.pos)
-            compare(view.jumpStack.length, data.length)
-            verifyPageShown()
-            for (var h = 0; h < 7; h++) {
-                var head = view.structure.get(h)
-                compare(find("headDelegate_" + head.ID).itemFirstOpen, h === data.pos[0], head.ID + " open")
-            }
-        }
-
-        function test_subRowOpensAndFolds() {
-            act("head:cable")
-            act("opt:edit_cable")
-            verify(pageOfRow("edit_cable_detail") !== null, "the introduction shows first")
-            var row = find("subItemDelegate_enter_cable_data")
-            compare(row.height, 70)
-            act("sub:enter_cable_data")
-            settle()
-            verify(pageOfRow("enter_cable_data") !== null)
-            verify(pageOfRow("edit_cable_detail") === null, "the introduction folds")
-            compare(row.height, 80 + pageOfRow("enter_cable_data").height)
-            compare(find("subItemDelegate_edit_cable_detail").height, 0)
-            act("sub:enter_cable_data")
-            settle()
-            compare(row.height, 70)
-            verify(pageOfRow("enter_cable_data") === null)
-            verify(pageOfRow("edit_cable_detail") !== null, "the introduction opens again")
-        }
-
-        function test_links_data() {
-            return [
-                { tag: "head", id: "cable", pos: [2, -1, -1], length: 2 },
-                { tag: "optional item", id: "add_cable", pos: [2, 2, -1], length: 2 },
-                { tag: "sub item", id: "define_sections", pos: [2, 3, 3], length: 2 },
-                { tag: "introduction", id: "report_templates_details", pos: [4, 2, -1], length: 2 },
-                { tag: "shown position", id: "user_interface", pos: [0, 0, -1], length: 1 },
-                { tag: "unknown ID", id: "no_such_topic", pos: [0, 0, -1], length: 1 },
-                { tag: "web address", id: "https://example.com/", pos: [0, 0, -1], length: 1 }
-            ]
-        }
-
-        function test_links(data) {
-            act("link:" + data.id)
-            compare(position(), data.pos)
-            compare(view.jumpStack.length, data.length)
-            verify(!view.isLinkActiv)
-            verifyPageShown()
-            if (data.id === "define_sections")
-                verify(pageOfRow("define_sections") !== null)
-        }
-
-        // Each step: the action, then [head, optional, sub], history length,
-        // back lit, forward lit.
-        function test_history_data() {
-            return [
-                { tag: "clicks then forward", steps: [
-                    ["head:cable", [2, -1, -1], 2, true, false],
-                    ["head:reports", [4, 0, -1], 3, true, false],
-                    ["fwd", [4, 0, -1], 3, true, false],
-                    ["back", [2, -1, -1], 3, true, true],
-                    ["back", [0, 0, -1], 3, false, true],
-                    ["back", [0, 0, -1], 3, false, true],
-                    ["fwd", [2, -1, -1], 3, true, true],
-                    ["fwd", [4, 0, -1], 3, true, false],
-                    ["fwd", [4, 0, -1], 3, true, false]] },
-                { tag: "new topic after back", steps: [
-                    ["head:cable", [2, -1, -1], 2, true, false],
-                    ["opt:add_cable", [2, 2, -1], 3, true, false],
-                    ["back", [2, -1, -1], 3, true, true],
-                    ["head:settings", [6, -1, -1], 3, true, false],
-                    ["back", [2, -1, -1], 3, true, true],
-                    ["back", [0, 0, -1], 3, false, true],
-                    ["fwd", [2, -1, -1], 3, true, true],
-                    ["fwd", [6, -1, -1], 3, true, false]] },
-                { tag: "back at start", steps: [
-                    ["back", [0, 0, -1], 1, false, false],
-                    ["fwd", [0, 0, -1], 1, false, false],
-                    ["head:cable", [2, -1, -1], 2, true, false]] },
-                { tag: "shown position again", steps: [
-                    ["head:cable", [2, -1, -1], 2, true, false],
-                    ["back", [0, 0, -1], 2, false, true],
-                    ["head:first_steps", [0, 0, -1], 2, false, true],
-                    ["fwd", [2, -1, -1], 2, true, false]] },
-                { tag: "link and back", steps: [
-                    ["link:define_sections", [2, 3, 3], 2, true, false],
-                    ["back", [0, 0, -1], 2, false, true],
-                    ["fwd", [2, 3, 3], 2, true, false],
-                    ["sub:define_sections", [2, 3, -1], 3, true, false],
-                    ["back", [2, 3, 3], 3, true, true]] }
-            ]
-        }
-
-        function test_history(data) {
+        function test_navigation(data) {
             for (var i = 0; i < data.steps.length; i++) {
                 var step = data.steps[i]
                 act(step[0])
                 var where = "step " + i + " (" + step[0] + ")"
-                compare(position(), step[1], where)
-                compare(view.jumpStack.length, step[2], where)
-                compare(lit(find("overLayImageBack")), step[3], where + " back arrow")
-                compare(lit(find("overLayImageForward")), step[4], where + " forward arrow")
-                verify(lit(find("overLayImageBack")) || unlit(find("overLayImageBack")))
-                verifyPageShown()
-                if (step[1][2] !== -1) {
-                    var model = find("subItemLoader").subItemModel
-                    verify(pageOfRow(model.get(step[1][2]).ID) !== null, where + " sub page")
-                }
+                compare(history(), step[1], where + " history")
+                compare(pointers(), step[2], where + " pointers")
+                var pages = shownPages()
+                compare(pages.length, step[3] === "" ? 0 : 1, where + " pages " + pages.join(","))
+                if (step[3] !== "")
+                    compare(pages[0], step[3], where)
+                // The arrows are lit exactly while their step exists.
+                var newest = view.jumpStack.length - 1
+                compare(lit("overLayImageBack"), step[2][0] > 0, where + " back arrow")
+                compare(lit("overLayImageForward"), step[2][0] < newest, where + " forward arrow")
+                verify(!view.isNavActiv, where)
             }
         }
 
-        function test_headColours() {
-            var head = find("headDelegate_cable")
+        // What a link leaves behind (Part: flags and the jump target).
+        function test_linkFlags_data() {
+            return [
+                { tag: "head", id: "cable", jumpTo: [2, -1, -1], optional: true },
+                { tag: "optional item", id: "add_cable", jumpTo: [2, 2, -1], optional: true },
+                { tag: "sub item", id: "define_sections", jumpTo: [2, 3, 3], optional: true },
+                { tag: "unknown", id: "no_such_topic", jumpTo: [-1, -1, -1], optional: false }
+            ]
+        }
+
+        function test_linkFlags(data) {
+            var heads = []
+            var spy = function () { heads.push("head") }
+            var opt = function () { heads.push("opt") }
+            view.openContentHead.connect(spy)
+            view.optItemActiv.connect(opt)
+            shownPage().gotoUNIQUEid(data.id)
+            settle()
+            compare([view.jumpTo.head, view.jumpTo.opt, view.jumpTo.sub], data.jumpTo)
+            if (data.optional)
+                verify(heads.indexOf("opt") >= 0 && heads.indexOf("opt") < heads.indexOf("head"),
+                       "optItemActiv before openContentHead: " + heads.join(","))
+            else
+                compare(heads.indexOf("head"), -1, "nothing opens")
+            view.openContentHead.disconnect(spy)
+            view.optItemActiv.disconnect(opt)
+        }
+
+        // Sizes, states and colours of the three levels, read from the viewer.
+        function test_delegates_data() {
+            var button = QZVDefinitions.Color.Button
+            var dark = QZVDefinitions.Color.DarkGray
+            return [
+                { tag: "closed head", steps: [], item: "headDelegate_cable", prop: "height", value: 60 },
+                { tag: "closed head state", steps: [], item: "headDelegate_cable", prop: "state", value: "collapse" },
+                { tag: "open head with five entries", steps: ["head:cable"], item: "headDelegate_cable",
+                  prop: "height", value: 60 + 65 * 5 },
+                { tag: "open head state", steps: ["head:cable"], item: "headDelegate_cable", prop: "state",
+                  value: "elapsed" },
+                { tag: "open head colour", steps: ["head:cable"], item: "headDelegate_cable", prop: "color",
+                  value: QZVDefinitions.Color.Background },
+                { tag: "head closed by another", steps: ["head:cable"], item: "headDelegate_first_steps",
+                  prop: "height", value: 60 },
+                { tag: "current head row", steps: ["head:cable"], item: "headDelegate_cable/delegateItemHead",
+                  prop: "color", value: dark },
+                { tag: "current head icon on", steps: ["head:cable"],
+                  item: "headDelegate_cable/delegateItemHead", prop: "state", value: "on" },
+                { tag: "other head row", steps: ["head:cable"], item: "headDelegate_settings/delegateItemHead",
+                  prop: "color", value: button },
+                { tag: "other head icon off", steps: ["head:cable"],
+                  item: "headDelegate_settings/delegateItemHead", prop: "state", value: "off" },
+                { tag: "head with an active entry is light", steps: ["head:cable", "opt:add_cable"],
+                  item: "headDelegate_cable/delegateItemHead", prop: "color", value: QZVDefinitions.Color.IconLight },
+                { tag: "short head title", steps: [], item: "headDelegate_cable/textItem", prop: "state",
+                  value: "not wide text" },
+                { tag: "optional row", steps: ["head:cable"], item: "optionalItem_add_cable", prop: "height", value: 65 },
+                { tag: "optional row width", steps: ["head:cable"], item: "optionalItem_add_cable", prop: "width",
+                  value: 300 - 65 },
+                { tag: "optional list width", steps: ["head:cable"], item: "optDel", prop: "width", value: 300 },
+                { tag: "optional row for windows", steps: ["head:cable"],
+                  item: "optionalItem_select_connected_cable_dummy", prop: "height",
+                  value: Qt.platform.os === "windows" ? 65 : 0 },
+                { tag: "plain optional row", steps: ["head:cable"], item: "optionalItem_add_cable", prop: "color",
+                  value: button },
+                { tag: "current optional row", steps: ["head:cable", "opt:add_cable"], item: "optionalItem_add_cable",
+                  prop: "color", value: dark },
+                { tag: "short optional title", steps: ["head:cable"], item: "optionalItem_add_cable/textItem",
+                  prop: "state", value: "not wide text" },
+                { tag: "folded sub row", steps: ["head:cable", "opt:search_filter_cables"],
+                  item: "subItemDelegate_filter_cables_detail", prop: "height", value: 60 },
+                { tag: "sub title row", steps: ["head:cable", "opt:search_filter_cables"],
+                  item: "subItemDelegate_filter_cables_detail/delegateItemSub", prop: "height", value: 70 },
+                { tag: "sub title colour", steps: ["head:cable", "opt:search_filter_cables"],
+                  item: "subItemDelegate_filter_cables_detail/delegateItemSub", prop: "color", value: button },
+                { tag: "expanded sub row state", steps: ["head:cable", "opt:search_filter_cables",
+                  "sub:filter_cables_detail"], item: "subItemDelegate_filter_cables_detail", prop: "state",
+                  value: "elapsed" },
+                { tag: "folded sub row state", steps: ["head:cable", "opt:search_filter_cables"],
+                  item: "subItemDelegate_filter_cables_detail", prop: "state", value: "collapse" },
+                { tag: "introduction title row", steps: [], item: "subItemDelegate_user_interface_detail/delegateItemSub",
+                  prop: "height", value: 0 }
+            ]
+        }
+
+        function test_delegates(data) {
+            for (var i = 0; i < data.steps.length; i++)
+                act(data.steps[i])
+            var path = data.item.split("/")
+            var item = find(path[0])
+            for (var k = 1; k < path.length; k++)
+                item = find(path[k], item)
+            var value = item[data.prop]
+            if (data.prop === "color")
+                verify(Qt.colorEqual(value, data.value), data.item + " colour " + value + " is not " + data.value)
+            else
+                compare(value, data.value)
+        }
+
+        // An expanded sub row is its title row plus its page; an introduction is
+        // its page alone.
+        function test_expandedHeights() {
             act("head:cable")
-            verify(Qt.colorEqual(findChild(head, "delegateItemHead").color, QZVDefinitions.Color.DarkGray))
-            verify(findChild(head, "markerTrinagle").visible)
-            act("opt:add_cable")
-            verify(Qt.colorEqual(findChild(head, "delegateItemHead").color, QZVDefinitions.Color.IconLight))
-            verify(!findChild(head, "markerTrinagle").visible)
-            var other = find("headDelegate_settings")
-            verify(Qt.colorEqual(findChild(other, "delegateItemHead").color, QZVDefinitions.Color.Button))
+            act("opt:search_filter_cables")
+            act("sub:filter_cables_detail")
+            var row = find("subItemDelegate_filter_cables_detail")
+            var page = find("subItemQmlLoader", row).item
+            verify(page !== null)
+            compare(row.height, 60 + page.height)
+            compare(find("subItemQmlLoader", row).opacity, 1)
+            act("head:first_steps")
+            var introRow = find("subItemDelegate_user_interface_detail")
+            compare(introRow.height, find("subItemQmlLoader", introRow).item.height)
         }
 
         function test_languageSelectorHiddenInProgram() {

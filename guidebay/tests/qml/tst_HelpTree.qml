@@ -129,18 +129,17 @@ Item {
             }
         }
 
-        // Where a jump to an ID lands: (head, optional, sub); an introduction
-        // is shown with its optional item.
+        // Where a jump to an ID lands: the position it records, (head, optional, sub).
         function test_positionsById_data() {
             return [
-                { tag: "report_templates_details", head: 4, opt: 2, sub: -1 },
-                { tag: "maps_settings", head: 6, opt: 0, sub: -1 },
-                { tag: "cable", head: 2, opt: -1, sub: -1 },
-                { tag: "reports", head: 4, opt: 0, sub: -1 },
-                { tag: "enter_cable_data", head: 2, opt: 3, sub: 1 },
-                { tag: "manage_storage_location", head: 1, opt: 1, sub: 1 },
-                { tag: "delete_reports_detail", head: 4, opt: 3, sub: -1 },
-                { tag: "edit_cable_route", head: 5, opt: 1, sub: 2 }
+                { tag: "report_templates_details", pos: [4, 2, 0] },
+                { tag: "maps_settings", pos: [6, 0, -1] },
+                { tag: "cable", pos: [2, -1, -1] },
+                { tag: "reports", pos: [4, -1, -1] },
+                { tag: "enter_cable_data", pos: [2, 3, 1] },
+                { tag: "manage_storage_location", pos: [1, 1, 1] },
+                { tag: "delete_reports_detail", pos: [4, 3, 0] },
+                { tag: "edit_cable_route", pos: [5, 1, 2] }
             ]
         }
 
@@ -148,9 +147,9 @@ Item {
             var view = createTemporaryObject(viewComponent, scene)
             verify(view !== null)
             view.showTopic(data.tag)
-            compare(view.openHead, data.head)
-            compare(view.openOpt, data.opt)
-            compare(view.openSub, data.sub)
+            var newest = view.jumpStack[view.jumpStack.length - 1]
+            compare([newest.head, newest.opt, newest.sub], data.pos)
+            compare(view.jumpStack.length, 2)
         }
 
         // The tree's own positions of the two IDs the design names.

@@ -1,0 +1,217 @@
+// The help in both programs, as a user meets it: paperline-help in its own
+// window and paperline-app opening the help with the main menu's Help button.
+// Each program is started on the X display (run under xvfb-run) with a small
+// driver loaded into it (this file built as a library, HELP_DRIVER), which
+// clicks through heads, optional entries, sub items, a link, back and forward
+// and then quits the program. The test fails on any script error the program
+// prints.
+
+#ifdef HELP_DRIVER
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QQuickItem *findIn(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findIn(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickWindow *shownWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (auto *quick = qobject_cast<QQuickWindow *>(window))
+            if (quick->isVisible())
+                return quick;
+    return nullptr;
+}
+
+QQuickItem *find(const QString &name, QQuickItem *inside = nullptr)
+{
+    QQuickWindow *window = shownWindow();
+    return findIn(inside ? inside : (window ? window->contentItem() : nullptr), name);
+}
+
+// A help page on screen: an item with the page's link signal.
+QQuickItem *findPage(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    if (item->metaObject()->indexOfSignal("gotoUNIQUEid(QString)") >= 0)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findPage(child))
+            return found;
+    return nullptr;
+}
+
+void report(const char *what, const QString &name)
+{
+    std::printf("help driver: %s %s\n", what, qPrintable(name));
+    std::fflush(stdout);
+}
+
+bool click(const QString &path)
+{
+    QQuickItem *item = nullptr;
+    for (const QString &name : path.split(QLatin1Char('/')))
+        item = find(name, item);
+    if (!item) {
+        report("missing", path);
+        return false;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    report("clicked", path);
+    return true;
+}
+
+void follow(const QString &id)
+{
+    QQuickWindow *window = shownWindow();
+    QQuickItem *page = findPage(window ? window->contentItem() : nullptr);
+    if (!page) {
+        report("missing", QStringLiteral("page for link ") + id);
+        return;
+    }
+    QMetaObject::invokeMethod(page, "gotoUNIQUEid", Q_ARG(QString, id));
+    report("followed", id);
+}
+
+void drive()
+{
+    static const QList<std::function<void()>> steps{
+        [] {
+            // The program's main window shows the help behind its Help button.
+            if (find(QStringLiteral("helpButton")))
+                click(QStringLiteral("helpButton"));
+        },
+        [] { click(QStringLiteral("headDelegate_cable/mouseAreaDelegateItem")); },
+        [] { click(QStringLiteral("optionalItem_add_cable")); },
+        [] { click(QStringLiteral("backNav")); },
+        [] { click(QStringLiteral("forwardNavImage")); },
+        [] { follow(QStringLiteral("define_sections")); },
+        [] { click(QStringLiteral("backNav")); },
+        [] { click(QStringLiteral("headDelegate_reports/mouseAreaDelegateItem")); },
+        [] { click(QStringLiteral("optionalItem_editing_reports")); },
+        [] { click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
+        [] { click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
+        [] { follow(QStringLiteral("reports")); },
+        [] { click(QStringLiteral("backNav")); },
+        [] { click(QStringLiteral("backNav")); },
+        [] { click(QStringLiteral("headDelegate_first_steps/mouseAreaDelegateItem")); },
+        [] {
+            // The language box of the help's own window.
+            if (QQuickItem *box = find(QStringLiteral("languageSelector"))) {
+                QMetaObject::invokeMethod(box, "choose", Q_ARG(QVariant, 0));
+                report("chose", QStringLiteral("language 0"));
+            }
+        },
+    };
+    static int next = 0;
+    if (next < steps.size()) {
+        steps.at(next++)();
+        QTimer::singleShot(900, qApp, drive);
+        return;
+    }
+    report("finished", QString::number(steps.size()) + QStringLiteral(" steps"));
+    QCoreApplication::quit();
+}
+
+void start()
+{
+    QTimer::singleShot(3000, qApp, drive);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(start)
+
+#else
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_HelpOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpRunsClean_data();
+    void helpRunsClean();
+};
+
+void tst_HelpOutput::helpRunsClean_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("paperline-help") << QStringLiteral(PAPERLINE_HELP);
+    QTest::newRow("paperline-app") << QStringLiteral(PAPERLINE_APP);
+}
+
+void tst_HelpOutput::helpRunsClean()
+{
+    QFETCH(QString, program);
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "run under xvfb-run");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(HELP_DRIVER_LIBRARY));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    process.start(program, QStringList());
+    QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+    const bool finished = process.waitForFinished(120000);
+    if (!finished)
+        process.kill();
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    qInfo().noquote() << "stdout:\n" << out << "\nstderr:\n" << err;
+
+    QVERIFY2(finished, "the program did not end after the driver's last step");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    // The driver ran every step and found every item it clicked.
+    QVERIFY2(out.contains(QStringLiteral("help driver: finished")), "the driver did not run");
+    QVERIFY2(!out.contains(QStringLiteral("help driver: missing")), "an item the driver looks for is missing");
+    QVERIFY(out.count(QStringLiteral("help driver: clicked")) >= 12);
+
+    const QRegularExpression scriptError(QStringLiteral("TypeError|ReferenceError|Cannot read property"));
+    const QStringList lines = err.split(QLatin1Char('\n'));
+    QStringList errors;
+    for (const QString &line : lines)
+        if (scriptError.match(line).hasMatch())
+            errors << line;
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(tst_HelpOutput)
+
+#include "tst_HelpOutput.moc"
+
+#endif

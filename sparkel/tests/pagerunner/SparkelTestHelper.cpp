@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -216,15 +218,31 @@ bool SparkelTestHelper::dialogEnter(QString const &text) const
         return false;
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    if (!field || !buttons)
+    if (!field || !buttons) {
+        qWarning() << "file dialog without its name field or buttons";
         return false;
-    field->setText(text);
-    QPushButton *button = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                                         : QDialogButtonBox::Open);
-    if (!button || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
+    }
+    // A file elsewhere: the user walks to its folder first, then types its name.
+    QString typed = text;
+    const QFileInfo typedInfo(text);
+    if (typedInfo.isAbsolute() && dialog->fileMode() != QFileDialog::Directory
+        && dialog->fileMode() != QFileDialog::DirectoryOnly) {
+        dialog->setDirectory(typedInfo.absolutePath());
+        typed = typedInfo.fileName();
+    }
+    field->setText(typed);
+    // What the dialog's Open or Save button does (the button itself may still wait
+    // for the dialog's file list of another folder).
+    // A question the dialog asks (file not found, replace the file?) would wait
+    // for an answer for ever: it is reported and closed.
+    QTimer::singleShot(2000, dialog, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            qWarning() << "file dialog asked:" << (box ? box->text() : modal->windowTitle());
+            modal->close();
+        }
+    });
+    return QMetaObject::invokeMethod(dialog, "accept");
 }
 
 bool SparkelTestHelper::dialogCancel() const

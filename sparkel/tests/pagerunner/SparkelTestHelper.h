@@ -55,7 +55,8 @@ public:
 
     // The file dialog on screen (Qt's widget dialog behind QtQuick.Dialogs):
     // whether one is shown, the folder it shows, and its own buttons. `accept`
-    // types `text` into the dialog's file-name field and presses Open or Save.
+    // types `text` into the dialog's file-name field and accepts it as its
+    // Open or Save button does.
     Q_INVOKABLE bool dialogShown() const;
     Q_INVOKABLE QString dialogFolder() const;
     Q_INVOKABLE bool dialogEnter(QString const &text) const;

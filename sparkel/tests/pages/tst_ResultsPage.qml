@@ -197,7 +197,7 @@ Item {
 
         function test_6b_savedNamesGetTheirSuffix(data) {
             showStep()
-            var folder = sparkelTest.scratchPath("suffix-" + data.kind)
+            var folder = sparkelTest.scratchPath("suffix-" + data.written)
             sparkelTest.makePath(folder)
             var url = sparkelTest.toUrl(folder + "/" + data.typed)
             if (data.kind === "csv") {

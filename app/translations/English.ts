@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>ContactProbe</source>
-        <translation>Contact probe</translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>CreateCSV</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>OpenConfig</source>
-        <translation>Open configuration</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>OpenConfig1234</source>

@@ -1114,7 +1114,7 @@ void tst_ReportBuilder::englishTextsOnReport_data()
     QTest::newRow("maximum") << 2 << "MAX"
                              << "Max";
     QTest::newRow("sensor name") << 2 << "ContactProbe"
-                                 << "Contact probe";
+                                 << "Probe";
     QTest::newRow("graphs") << 3 << "GraphsAndPictures"
                             << "Graphs and pictures";
 }

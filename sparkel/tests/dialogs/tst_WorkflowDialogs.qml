@@ -60,6 +60,12 @@ TestCase {
         tryVerify(function() { return workflowPage.loadedPages === 4 }, 5000)
     }
 
+    // A check that failed leaves its dialog open: the next test starts without it.
+    function cleanup() {
+        if (sparkelTest.dialogShown())
+            cancel()
+    }
+
     function cleanupTestCase() {
         if (sparkelTest.dialogShown())
             sparkelTest.dialogCancel()

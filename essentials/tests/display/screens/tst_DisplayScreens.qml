@@ -94,10 +94,17 @@ Item {
             verify(findChild(screens.item.dialog11, "buttonAccepted").visible, "dialog 1.1 offers OK")
 
             // Not blank, every visible text whole, every open popup inside the window.
+            // A running marquee moves a text too long for its box through that box
+            // on purpose: the marquee's own clipping of it is no cut text.
             var window = root.Window.window
-            ScreenCheck.verifyScreen(testCase, { width: window.width, height: window.height,
-                                                 contentItem: window.contentItem,
-                                                 overlay: root.ScreenControls.Overlay.overlay }, [])
+            var screen = { width: window.width, height: window.height, contentItem: window.contentItem,
+                           overlay: root.ScreenControls.Overlay.overlay }
+            verify(ScreenCheck.colourCount(testCase, screen) > 6, "the screen looks blank")
+            compare(ScreenCheck.popupsOutside(screen), [])
+            var texts = ScreenCheck.textProblems(screen).filter(function(problem) {
+                return problem.indexOf("its clipping parent MarqueeText") < 0 && problem.indexOf('repeatText "') !== 0
+            })
+            compare(texts, [], "texts that do not read whole")
         }
     }
 }

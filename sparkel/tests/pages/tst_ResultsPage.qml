@@ -220,6 +220,31 @@ Item {
             compare(workflowPage.backCalls, before + 1)
         }
 
+        // Dragging the first row below the second swaps the two sets in the
+        // measure manager's order, which the list and the report follow.
+        function test_7b_dragOfARowReordersTheSets() {
+            showStep()
+            var list = named("list")
+            verify(list.count >= 2, "rows: " + list.count)
+            var first = findChild(list.itemAtIndex(0), "commentLabel").text
+            var second = findChild(list.itemAtIndex(1), "commentLabel").text
+            verify(first !== second)
+            var row = list.itemAtIndex(0)
+            var backCalls = workflowPage.backCalls
+            var x = row.width / 2
+            mousePress(row, x, 32)
+            for (var step = 1; step <= 8; ++step)
+                mouseMove(row, x, 32 + step * 10)
+            mouseRelease(row, x, 112)
+            tryCompare(findChild(list.itemAtIndex(0), "commentLabel"), "text", second)
+            compare(findChild(list.itemAtIndex(1), "commentLabel").text, first)
+            // A drag is no click: the step stays.
+            compare(workflowPage.backCalls, backCalls)
+            // The move asks for a new report.
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+        }
+
         function test_8_removeRebuildsTheReport() {
             showStep()
             var list = named("list")

@@ -120,6 +120,22 @@ bool FileSystemHelper::createPath(const QString &path) const
     return QDir::root().mkpath(path) && QFileInfo(path).isDir();
 }
 
+QUrl FileSystemHelper::existingFolder(const QUrl &folder) const
+{
+    if (!folder.isLocalFile())
+        return folder;
+    QString path = QDir::cleanPath(folder.toLocalFile());
+    while (!path.isEmpty() && !QDir::isRelativePath(path)) {
+        if (QFileInfo(path).isDir())
+            return path == folder.toLocalFile() ? folder : QUrl::fromLocalFile(path);
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 QString FileSystemHelper::urlToLocalPath(const QUrl &url) const
 {
     if (!url.isLocalFile())

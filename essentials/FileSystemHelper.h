@@ -38,6 +38,11 @@ public:
     Q_INVOKABLE bool pathIsWritable(const QString &path) const;
     Q_INVOKABLE bool createPath(const QString &path) const;
     Q_INVOKABLE QString urlToLocalPath(const QUrl &url) const;
+    // The folder URL itself when that folder exists, else its nearest existing
+    // parent, else the home folder: where a file dialog can open (Qt's dialog
+    // shows the program's folder for one that does not exist). A URL that is
+    // no local file is given back unchanged.
+    Q_INVOKABLE QUrl existingFolder(const QUrl &folder) const;
 
 signals:
     void drivesListChanged();

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Collapse</source>
-        <translation>Collapse all</translation>
+        <translation>Collapse</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -147,19 +147,19 @@
     </message>
     <message>
         <source>ContactProbe</source>
-        <translation>Contact probe</translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>CreateCSV</source>
-        <translation>Export CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CreateNew</source>
-        <translation>New report</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>CreatePDF</source>
-        <translation>Save as PDF</translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Criteria</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Elapse</source>
-        <translation>Expand all</translation>
+        <translation>Expand</translation>
     </message>
     <message>
         <source>Evaluation</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Next page</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Number</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>OpenConfig</source>
-        <translation>Open configuration</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>OpenConfig1234</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>Previous page</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>Print</source>
@@ -404,6 +404,10 @@
     <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>ReportFailed</source>
+        <translation>The report could not be built.</translation>
     </message>
     <message>
         <source>Results</source>

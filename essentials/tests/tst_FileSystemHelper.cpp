@@ -136,6 +136,40 @@ private slots:
         }
     }
 
+    // Where a dialog can open: the folder, its nearest existing parent, the home
+    // folder for a relative or rootless path; other URLs unchanged.
+    void existingFolder_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("existing") << "@/existing" << "@/existing";
+        QTest::newRow("missing below an existing folder") << "@/existing/Desktop" << "@/existing";
+        QTest::newRow("missing twice") << "@/gone/deeper" << "@";
+        QTest::newRow("a file is no folder") << "@/existing/file.txt" << "@/existing";
+        QTest::newRow("relative") << "file:relative/one" << "~";
+        QTest::newRow("not a local file") << "https://example.org/x" << "https://example.org/x";
+    }
+
+    void existingFolder()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        QTemporaryDir temp;
+        QVERIFY(QDir(temp.path()).mkpath(QStringLiteral("existing")));
+        QFile file(temp.filePath(QStringLiteral("existing/file.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto url = [&](const QString &text) {
+            if (text.startsWith(QLatin1Char('@')))
+                return QUrl::fromLocalFile(temp.path() + text.mid(1));
+            if (text == QLatin1String("~"))
+                return QUrl::fromLocalFile(QDir::homePath());
+            return QUrl(text);
+        };
+        auto f = make({QStringLiteral("/")});
+        QCOMPARE(f.helper->existingFolder(url(given)), url(expected));
+    }
+
     void drivesListStableWithoutSignal()
     {
         auto f = make({QStringLiteral("/"), QStringLiteral("/media/CARD/"), QStringLiteral("/media/STICK/")});

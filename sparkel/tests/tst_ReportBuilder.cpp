@@ -300,6 +300,8 @@ class tst_ReportBuilder : public QObject
     Q_OBJECT
 
 private slots:
+    void facePictures_data();
+    void facePictures();
     void initTestCase();
     void init();
     void cleanup();
@@ -1112,7 +1114,7 @@ void tst_ReportBuilder::englishTextsOnReport_data()
     QTest::newRow("maximum") << 2 << "MAX"
                              << "Max";
     QTest::newRow("sensor name") << 2 << "ContactProbe"
-                                 << "Contact probe";
+                                 << "Probe";
     QTest::newRow("graphs") << 3 << "GraphsAndPictures"
                             << "Graphs and pictures";
 }
@@ -1235,6 +1237,45 @@ void tst_ReportBuilder::englishTextsFitTheirFields()
     }
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The three criticality faces, as the pages and the report show them: the outline
+// of a round face in its class colour on a transparent ground, the mouth telling
+// the class (sampled on the face's middle column).
+void tst_ReportBuilder::facePictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("mouthRow");
+    QTest::addColumn<QList<int>>("clearRows");
+    QTest::newRow("good") << "happy" << "#27ae60" << 45 << QList<int>{39, 49};
+    QTest::newRow("moderate") << "neutral" << "#f39c12" << 43 << QList<int>{38, 49};
+    QTest::newRow("bad") << "sad" << "#c0392b" << 41 << QList<int>{36, 47};
+}
+
+void tst_ReportBuilder::facePictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, colour);
+    QFETCH(int, mouthRow);
+    QFETCH(QList<int>, clearRows);
+    QImage face(QStringLiteral(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/Icons/%1.png").arg(name));
+    QVERIFY(!face.isNull());
+    QCOMPARE(face.size(), QSize(64, 64));
+    face = face.convertToFormat(QImage::Format_ARGB32);
+    // Transparent ground: corners and the inside of the outline between the features.
+    for (const QPoint &p : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(32, 16),
+                            QPoint(14, 32), QPoint(50, 32)})
+        QVERIFY2(qAlpha(face.pixel(p)) == 0, qPrintable(QStringLiteral("not transparent at %1,%2").arg(p.x()).arg(p.y())));
+    // The ring, the eyes and the mouth in the class colour.
+    for (const QPoint &p : {QPoint(32, 4), QPoint(4, 32), QPoint(59, 32), QPoint(32, 59), QPoint(23, 26),
+                            QPoint(41, 26), QPoint(32, mouthRow)}) {
+        const QColor c = QColor::fromRgba(face.pixel(p));
+        QVERIFY2(c.alpha() == 255 && c.name() == colour,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name(QColor::HexArgb)).arg(p.x()).arg(p.y())));
+    }
+    for (int row : clearRows)
+        QVERIFY2(qAlpha(face.pixel(32, row)) == 0, qPrintable(QStringLiteral("mouth reaches row %1").arg(row)));
 }
 
 int main(int argc, char *argv[])

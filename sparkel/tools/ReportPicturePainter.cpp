@@ -9,9 +9,9 @@ namespace ReportPicturePainter {
 namespace {
 
 const QColor ink(QStringLiteral("#1D5B65")); // the plug-in's own colour (menu icon)
-const QColor good(QStringLiteral("#2E8B3E"));
-const QColor moderate(QStringLiteral("#F1B500"));
-const QColor bad(QStringLiteral("#D0021B"));
+const QColor good(QStringLiteral("#27AE60"));
+const QColor moderate(QStringLiteral("#F39C12"));
+const QColor bad(QStringLiteral("#C0392B"));
 
 QImage canvas(int width, int height)
 {
@@ -25,25 +25,27 @@ QPen roundPen(const QColor &colour, qreal width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// A filled disc with two eyes and a mouth whose curvature gives the mood:
-// +1 smiles, 0 is straight, -1 frowns.
+// The outline of a round face in one colour on a transparent ground: a ring,
+// two eyes and a mouth whose curvature gives the mood: +1 smiles, 0 is straight,
+// -1 frowns.
 QImage face(const QColor &colour, int mood)
 {
     QImage image = canvas(IconSize, IconSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(roundPen(colour, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(4.5, 4.5, 55, 55));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawEllipse(QRectF(2, 2, 60, 60));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(22, 25), 5, 6);
-    p.drawEllipse(QPointF(42, 25), 5, 6);
-    p.setPen(roundPen(Qt::white, 5));
+    p.drawEllipse(QPointF(23, 26), 4, 5);
+    p.drawEllipse(QPointF(41, 26), 4, 5);
+    p.setPen(roundPen(colour, 5));
     p.setBrush(Qt::NoBrush);
     QPainterPath mouth;
-    const qreal y = mood > 0 ? 40 : mood < 0 ? 48 : 44;
-    mouth.moveTo(18, y);
-    mouth.quadTo(32, y + 12 * mood, 46, y);
+    const qreal y = mood > 0 ? 39 : mood < 0 ? 47 : 43;
+    mouth.moveTo(20, y);
+    mouth.quadTo(32, y + 12 * mood, 44, y);
     p.drawPath(mouth);
     return image;
 }

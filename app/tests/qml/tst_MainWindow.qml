@@ -159,4 +159,34 @@ TestCase {
         compare(named("aboutButton").highlight, data.index === 1)
         compare(named("settingsButton").highlight, data.index === 3)
     }
+
+    // Settings on a fresh start, before any device was chosen: the first section
+    // is the loaded plug-in's own settings page, and each section button carries
+    // its caption.
+    function test_settingsOnFreshStart() {
+        mouseClick(named("settingsButton"))
+        var settings = named("settings")
+        compare(settings.settingsPage, "")
+        var deviceButton = named("deviceSectionButton_0")
+        verify(deviceButton.visible)
+        verify(deviceButton.checked)
+        compare(deviceButton.text, "Test Device")
+        verify(findChild(deviceButton, "textLabel").visible)
+        verify(findChild(named("templatesButton"), "textLabel").visible)
+        compare(findChild(named("templatesButton"), "textLabel").text, named("templatesButton").text)
+        var loader = findChild(settings, "deviceSettings")
+        verify(loader.visible)
+        tryVerify(function() { return loader.item !== null && loader.item.objectName === "testDeviceSettings" })
+
+        mouseClick(named("templatesButton"))
+        verify(named("templatesButton").checked)
+        verify(!deviceButton.checked)
+        verify(!loader.visible)
+        verify(named("layoutStackView").visible)
+
+        // Choosing the device later shows its section again.
+        mouseClick(named("deviceSectionButton_0"))
+        tryVerify(function() { return loader.item !== null && loader.item.objectName === "testDeviceSettings" })
+        verify(!named("layoutStackView").visible)
+    }
 }

@@ -1,8 +1,13 @@
 import QtQuick 2.7
 import QtTest 1.2
+import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
 
-// Photographs the four steps of the partial-discharge workflow, filled with the
-// sample data, from main.qml on a real (virtual) display, into SCREENSHOT_DIR.
+// Every screen of the partial-discharge workflow from main.qml on a real
+// (virtual) display, in the program's English catalogue, filled with sample data:
+// Settings on a fresh start, the four steps with their popups and footers, the
+// print wizard, the about page and the form editor's toolbar. Each screen is
+// saved into SCREENSHOT_DIR and checked: not blank, the named items inside the
+// window, every visible text whole, every open popup inside the window.
 TestCase {
     id: testCase
     name: "StepScreens"
@@ -16,7 +21,7 @@ TestCase {
         return object
     }
 
-    function shoot(fileName) {
+    function save(fileName) {
         var folder = sparkelTest.environment("SCREENSHOT_DIR")
         verify(folder.length > 0, "SCREENSHOT_DIR is not set")
         sparkelTest.makePath(folder)
@@ -24,6 +29,11 @@ TestCase {
         mouseMove(window.contentItem, window.width - 2, 2)
         wait(700) // animations and the asynchronous plots settle
         verify(sparkelTest.saveWindow(window, folder + "/" + fileName), "could not save " + fileName)
+    }
+
+    function shoot(fileName, names) {
+        save(fileName)
+        ScreenCheck.verifyScreen(testCase, window, names || [])
     }
 
     function typeText(item, text) {
@@ -37,6 +47,8 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null)
         verify(window !== null)
+        compare(window.width, 1400)
+        compare(window.height, 900)
         window.requestActivate()
         waitForRendering(window.contentItem)
     }
@@ -46,7 +58,38 @@ TestCase {
         wait(0)
     }
 
-    function test_steps() {
+    function test_1_settingsOnAFreshStart() {
+        named("settingsButton").clicked()
+        var loader = named("deviceSettings")
+        tryVerify(function() { return loader.item !== null }, 3000)
+        shoot("settings-fresh-start.png", ["deviceSectionButton_0", "templatesButton", "deviceSettings"])
+        verify(named("deviceSectionButton_0").checked)
+    }
+
+    function test_2_editorToolbar() {
+        named("settingsButton").clicked()
+        mouseClick(named("templatesButton"))
+        mouseClick(named("newTemplateButton"))
+        var stack = named("layoutStackView")
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        // The form editor's toolbar belongs to the editor; its group captions are
+        // taller than the 12 pixels the toolbar gives them (they read whole on
+        // screen, nothing clips them). Known and left to the editor.
+        save("editor-toolbar.png")
+        verify(ScreenCheck.colourCount(testCase, window) > 6, "the editor looks blank")
+        compare(ScreenCheck.popupsOutside(window), [])
+        var texts = ScreenCheck.textProblems(window)
+        var others = texts.filter(function(problem) { return !/^[a-zA-Z]+Label "[^"]*" is taller than its item \(\d+ > 12\)$/.test(problem) })
+        compare(others, [], "texts of the editor that do not read whole")
+        expectFail("", "the editor toolbar's group captions are taller than their 12-pixel items")
+        compare(texts, [], "texts of the editor that do not read whole")
+        stack.pop(null)
+        tryCompare(stack, "busy", false)
+    }
+
+    function test_3_steps() {
+        named("workspaceButton").clicked()
         var stack = named("stack")
         mouseClick(named("device_Sparkel"))
         tryCompare(stack, "depth", 2, 3000)
@@ -54,42 +97,84 @@ TestCase {
         tryVerify(function() { return workflowPage.loadedPages === 4 }, 5000)
 
         var general = workflowPage.pageAt(0)
-        typeText(findChild(general, "nameInput"), "Riverside Substation")
+        typeText(findChild(general, "nameInput"), "Umspannwerk Nord Riverside Substation")
         typeText(findChild(general, "numberInput"), "UW-0815")
         typeText(findChild(general, "locationInput"), "Harbour Road 12")
-        typeText(findChild(general, "voltageInput"), "20")
+        typeText(findChild(general, "voltageInput"), "20.5")
         typeText(findChild(general, "manufacturerInput"), "Norvane Switchgear")
         typeText(findChild(general, "inspectorInput"), "A. Field")
         typeText(findChild(general, "customerInput"), "City Utilities")
-        shoot("step1-general.png")
+        shoot("step1-general.png", ["nameInput", "voltageInput", "installLabel"])
+        // A long name reads from its start once the field is left.
+        var name = findChild(general, "nameInput")
+        compare(name.positionAt(name.leftPadding + 1, name.height / 2), 0)
+
+        mouseClick(findChild(general, "dateButton"))
+        var datePopup = findChild(general, "changedPopuop")
+        tryCompare(datePopup, "opened", true)
+        shoot("step1-date-picker.png", ["monthGrid"])
+        datePopup.close()
+        tryCompare(datePopup, "visible", false)
 
         workflowPage.select(1)
-        shoot("step2-empty.png")
-        workflowPage.pageAt(1).folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex"], -62, 2))
-        shoot("step2-background-noise.png")
+        shoot("step2-empty.png", ["selectButton"])
+        workflowPage.pageAt(1).folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
+        shoot("step2-background-noise.png", ["selectFolderButton"])
 
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
-        data.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int"], -28, 14))
+        shoot("step3-empty.png", ["startButton"])
+        data.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int", "cp", "para"], -28, 14))
         data.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens")),
                            sparkelTest.picture("screens/termination.png"))
-        shoot("step3-measurement-data.png")
+        shoot("step3-measurement-data.png", ["addPictureButton"])
+        // The evaluation rows with their faces, below the measured values.
+        var values = findChild(findChild(data, "scrollArea"), "scrollAreaFlickable")
+        values.contentY = values.contentHeight - values.height
+        shoot("step3-evaluation.png", ["addPictureButton"])
+        values.contentY = 0
+        mouseClick(findChild(data, "addPictureButton"))
+        var menu = findChild(data, "menu")
+        tryCompare(menu, "opened", true)
+        shoot("step3-add-menu.png", ["pictureItem"])
+        menu.close()
+        tryCompare(menu, "visible", false)
 
         workflowPage.select(3)
         tryCompare(named("indicator"), "running", false, 10000)
-        shoot("step4-results.png")
+        var results = workflowPage.pageAt(3)
+        results.folderChosen(sparkelTest.folder("screens/object-2", ["tev", "lrhr"], -18, 24))
+        workflowPage.select(3)
+        tryCompare(named("indicator"), "running", false, 10000)
+        shoot("step4-results.png", ["previousButton", "nextButton", "currentPageLabel"])
+        // The footer's four buttons, with their captions shown.
+        for (var name of ["makeCsvButton", "makePdfButton", "printButton", "nextStepButton"]) {
+            var button = findChild(results, name)
+            verify(ScreenCheck.insideWindow(button, window), name + " is not inside the window")
+            var caption = findChild(button, "textLabel")
+            verify(caption.visible, name + " shows no caption")
+            verify(!caption.truncated, name + " caption is cut: " + caption.text)
+        }
 
-        var wizard = findChild(workflowPage.pageAt(3), "printWizz")
+        var wizard = findChild(results, "printWizz")
         wizard.open()
         tryCompare(wizard, "opened", true)
         shoot("step4-print-wizard.png")
         wizard.close()
+        tryCompare(wizard, "visible", false)
+
+        var confirm = findChild(results, "confirmPopup")
+        confirm.open()
+        tryCompare(confirm, "opened", true)
+        shoot("step4-new-report.png")
+        confirm.close()
+        tryCompare(confirm, "visible", false)
 
         named("aboutButton").clicked()
         var about = named("aboutStack").currentItem
         about.loadData(sparkelTest.configuration("screens/Configuration.xml", "PD-0815", "C", "2027-06-30"))
         shoot("about-configuration.png")
         named("settingsButton").clicked()
-        shoot("settings.png")
+        shoot("settings.png", ["deviceSectionButton_0", "templatesButton"])
     }
 }

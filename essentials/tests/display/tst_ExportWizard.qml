@@ -245,7 +245,7 @@ TestCase {
         compare(acceptedSpy.count, 0)
     }
 
-    function test_anotherGroupClearsTarget() {
+    function test_anotherGroupKeepsTarget() {
         dataSourceManager.addGroup("Site", [dataSourceManager.dataSource("S1", "{s1}")])
         mouseClick(find("existingDataSource"))
         settle()
@@ -257,8 +257,29 @@ TestCase {
         settle()
         mouseClick(find("groupDelegate_Site"))
         settle()
-        compare(wizard.targetDS, undefined)
-        verify(!find("acceptNewButton").visible)
+        compare(page().objectName, "existingSourcePage")
+        // The earlier choice stands and OK confirms it at once.
+        compare(wizard.targetDS, a1)
+        verify(find("acceptNewButton").visible)
+        mouseClick(find("acceptNewButton"))
+        tryCompare(acceptedSpy, "count", 1, 600)
+        compare(acceptedSpy.signalArguments[0][2], a1)
+    }
+
+    function test_rowOfTheNewGroupReplacesTarget() {
+        dataSourceManager.addGroup("Site", [dataSourceManager.dataSource("S1", "{s1}")])
+        mouseClick(find("existingDataSource"))
+        settle()
+        mouseClick(find("groupDelegate_Archive"))
+        settle()
+        mouseClick(find("sourceDelegate_A1"))
+        find("existingSourceHeader").back()
+        settle()
+        mouseClick(find("groupDelegate_Site"))
+        settle()
+        mouseClick(find("sourceDelegate_S1"))
+        compare(wizard.targetDS.name, "S1")
+        verify(find("acceptNewButton").visible)
     }
 
     function test_sourceGroupOtherThanWorkspace() {

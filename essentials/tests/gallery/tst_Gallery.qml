@@ -1,5 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15 as ScreenControls
+import "../support/ScreenCheck.js" as ScreenCheck
 import Norvane.Components.Definitions 1.0
 
 // Renders the gallery (under a real X server, so that colour overlays draw),
@@ -16,6 +19,7 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "Gallery"
         when: windowShown
 
@@ -78,6 +82,19 @@ Item {
             // Date picker: dark figures of the month grid.
             var picker = Qt.rect(990, 70, 280, 350)
             verify(countColour(image, picker, "#000000", 120) > 100, "date picker has text")
+
+            // Not blank, every visible text whole, every open popup inside the window.
+            // A running marquee moves a text too long for its box through that box
+            // on purpose: the marquee's own clipping of it is no cut text.
+            var window = root.Window.window
+            var screen = { width: window.width, height: window.height, contentItem: window.contentItem,
+                           overlay: root.ScreenControls.Overlay.overlay }
+            verify(ScreenCheck.colourCount(testCase, screen) > 6, "the screen looks blank")
+            compare(ScreenCheck.popupsOutside(screen), [])
+            var texts = ScreenCheck.textProblems(screen).filter(function(problem) {
+                return problem.indexOf("its clipping parent MarqueeText") < 0 && problem.indexOf('repeatText "') !== 0
+            })
+            compare(texts, [], "texts that do not read whole")
         }
     }
 }

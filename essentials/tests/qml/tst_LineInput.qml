@@ -201,6 +201,28 @@ TestCase {
         verify(!timer.running)
     }
 
+    // A text longer than the field: typing scrolls to its end, leaving the field
+    // shows its start again (the first character under the left edge).
+    function test_unfocusedShowsStart_data() {
+        return [
+            { tag: "focus moves away", leave: function (input) { input.focus = false } },
+            { tag: "another field takes focus", leave: function (input, other) { other.forceActiveFocus() } }
+        ]
+    }
+
+    function test_unfocusedShowsStart(data) {
+        var input = createTemporaryObject(input12, testCase, { width: 120 })
+        var other = createTemporaryObject(input12, testCase, { y: 50 })
+        input.forceActiveFocus()
+        type("Umspannwerk Nord West")
+        var middle = input.height / 2
+        verify(input.positionAt(input.leftPadding + 1, middle) > 0, "typing did not scroll")
+        data.leave(input, other)
+        verify(!input.activeFocus)
+        compare(input.positionAt(input.leftPadding + 1, middle), 0)
+        compare(input.text, "Umspannwerk Nord West")
+    }
+
     function test_olderVersions_data() {
         return [
             { tag: "1.1", component: input11, placeholder: "Required", clearButton: true, followsText: true },

@@ -39,7 +39,7 @@ public:
 
     // Reads the seven templates from another folder (same file names) instead
     // of the plug-in's resources. For tests of damaged templates.
-    void setTemplateFolder(const QString &folder);
+    Q_INVOKABLE void setTemplateFolder(const QString &folder);
 
 signals:
     void isBusyChanged(bool isBusy);

@@ -2,9 +2,16 @@
 
 #include "support/SampleFolders.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -182,4 +189,94 @@ bool SparkelTestHelper::saveWindow(QObject *window, QString const &path) const
         return false;
     const QImage image = quickWindow->grabWindow();
     return !image.isNull() && image.save(path);
+}
+
+QString SparkelTestHelper::damagedTemplates(QString const &name, QString const &file, QString const &content)
+{
+    const QString folder = scratchPath(name);
+    QDir().mkpath(folder);
+    const QDir resources(QStringLiteral(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/XML"));
+    for (const QString &entry : resources.entryList(QDir::Files)) {
+        const QString target = folder + QLatin1Char('/') + entry;
+        QFile::remove(target);
+        QFile::copy(resources.filePath(entry), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QString damaged = folder + QLatin1Char('/') + file;
+    QFile::remove(damaged);
+    if (!content.isEmpty()) {
+        QFile out(damaged);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(content.toUtf8());
+    }
+    return folder;
+}
+
+namespace {
+
+QFileDialog *shownFileDialog()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool SparkelTestHelper::dialogShown() const
+{
+    return shownFileDialog() != nullptr;
+}
+
+QString SparkelTestHelper::dialogFolder() const
+{
+    QFileDialog *dialog = shownFileDialog();
+    return dialog ? QDir::cleanPath(dialog->directory().absolutePath()) : QString();
+}
+
+bool SparkelTestHelper::dialogEnter(QString const &text) const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!field || !buttons) {
+        qWarning() << "file dialog without its name field or buttons";
+        return false;
+    }
+    // A file elsewhere: the user walks to its folder first, then types its name.
+    QString typed = text;
+    const QFileInfo typedInfo(text);
+    if (typedInfo.isAbsolute() && dialog->fileMode() != QFileDialog::Directory
+        && dialog->fileMode() != QFileDialog::DirectoryOnly) {
+        dialog->setDirectory(typedInfo.absolutePath());
+        typed = typedInfo.fileName();
+    }
+    field->setText(typed);
+    // What the dialog's Open or Save button does (the button itself may still wait
+    // for the dialog's file list of another folder).
+    // A question the dialog asks (file not found, replace the file?) would wait
+    // for an answer for ever: it is reported and closed.
+    QTimer::singleShot(2000, dialog, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            qWarning() << "file dialog asked:" << (box ? box->text() : modal->windowTitle());
+            modal->close();
+        }
+    });
+    return QMetaObject::invokeMethod(dialog, "accept");
+}
+
+bool SparkelTestHelper::dialogCancel() const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    dialog->reject();
+    return true;
 }

@@ -61,6 +61,18 @@ public:
     Q_INVOKABLE bool saveWindow(QObject *window, QString const &path) const;
     // The page count pdfinfo reports, or -1.
     Q_INVOKABLE int pdfPages(QString const &path) const;
+    // A copy of the plug-in's report templates in which `file` holds `content`
+    // (removed when `content` is empty); gives the folder's path.
+    Q_INVOKABLE QString damagedTemplates(QString const &name, QString const &file, QString const &content);
+
+    // The file dialog on screen (Qt's widget dialog behind QtQuick.Dialogs):
+    // whether one is shown, the folder it shows, and its own buttons. `accept`
+    // types `text` into the dialog's file-name field and accepts it as its
+    // Open or Save button does.
+    Q_INVOKABLE bool dialogShown() const;
+    Q_INVOKABLE QString dialogFolder() const;
+    Q_INVOKABLE bool dialogEnter(QString const &text) const;
+    Q_INVOKABLE bool dialogCancel() const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

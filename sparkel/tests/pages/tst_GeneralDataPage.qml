@@ -91,6 +91,9 @@ Item {
 
         function test_voltageInput_data() {
             return [
+                { tag: "whole number", keys: "20", text: "20", voltage: 20 },
+                { tag: "one decimal", keys: "20.5", text: "20.5", voltage: 20.5 },
+                { tag: "no number", keys: "kV?", text: "", voltage: -Number.MAX_VALUE },
                 { tag: "decimal", keys: "1234.56", text: "1234.56", voltage: 1234.56 },
                 { tag: "minus refused", keys: "-1", text: "1", voltage: 1 },
                 { tag: "third decimal refused", keys: "1.234", text: "1.23", voltage: 1.23 },
@@ -102,6 +105,16 @@ Item {
             typeInto("voltageInput", data.keys)
             compare(named("voltageInput").text, data.text)
             compare(basicData().Voltage, data.voltage)
+        }
+
+        // The shared locale's number rules and a numeric keyboard on touch screens.
+        function test_voltageValidatorAndHints() {
+            var input = named("voltageInput")
+            compare(input.validator.bottom, 0)
+            compare(input.validator.decimals, 2)
+            compare(input.validator.notation, DoubleValidator.StandardNotation)
+            compare(input.validator.locale, QZDefinitions.Common.getLocale().name)
+            verify(input.inputMethodHints & Qt.ImhDigitsOnly)
         }
 
         function test_emptyVoltageIsNotSet() {
@@ -174,6 +187,32 @@ Item {
             compare(day.getDate(), 17)
             verify(named("installLabel").text.indexOf("2019") >= 0, named("installLabel").text)
             verify(named("installLabel").text !== "InstallationDate")
+        }
+
+        // A day clicked in the calendar reaches the basic data through the
+        // picker's own dateSelected.
+        function test_installationDateByClickingADay() {
+            mouseClick(named("dateButton"))
+            var popup = named("changedPopuop")
+            tryCompare(popup, "opened", true)
+            var grid = named("monthGrid")
+            waitForRendering(grid)
+            var cell = null
+            var cells = grid.contentItem.children
+            for (var i = 0; i < cells.length; ++i) {
+                if (cells[i].opacity === 1 && cells[i].contentItem && cells[i].contentItem.text === "15")
+                    cell = cells[i]
+            }
+            verify(cell !== null, "no day 15 in the month shown")
+            mouseClick(cell)
+            tryCompare(popup, "visible", false)
+            var day = basicData().YearOfInstallation
+            compare(day.getFullYear(), grid.year)
+            compare(day.getMonth(), grid.month)
+            compare(day.getDate(), 15)
+            compare(named("installLabel").text,
+                    new Date(grid.year, grid.month, 15).toLocaleDateString(QZDefinitions.Common.getLocale(),
+                                                                           Locale.LongFormat))
         }
 
         function test_commentKeepsAtMost750Characters() {

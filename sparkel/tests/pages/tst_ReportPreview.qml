@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.2
 import QtTest 1.2
+import Report.Formular 1.0
 
 // The report preview: the page fits the height above its bar, the bar steps
 // through the pages, and a new layout with fewer pages returns to page 1.
@@ -15,6 +16,13 @@ Item {
         height: 500
         source: "qrc:/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/View/ReportPreview.qml"
     }
+
+    Component {
+        id: bareCanvas
+        FormularHandler { width: 300; height: 300 }
+    }
+
+    SignalSpy { id: pressSpy; signalName: "moveActiveChanged" }
 
     TestCase {
         name: "ReportPreview"
@@ -82,11 +90,32 @@ Item {
             verify(!named("nextButton").enabled)
         }
 
-        function test_clicksDoNotReachTheCanvas() {
+        // A press on a bare canvas tells the canvas (moveActive) and a drag over it
+        // draws the selection frame in the design state; over the preview neither
+        // happens. The bare canvas shows that the check sees a press that gets through.
+        function test_clicksDoNotReachTheCanvas_data() {
+            return [
+                { tag: "preview", bare: false, reaches: false },
+                { tag: "bare canvas", bare: true, reaches: true }
+            ]
+        }
+
+        function test_clicksDoNotReachTheCanvas(data) {
             threePages()
             LayoutManager.currentIndex = 2
-            mouseClick(named("formularHandler"))
+            SelectorManager.visible = false
+            var canvas = data.bare ? createTemporaryObject(bareCanvas, root) : named("formularHandler")
+            verify(canvas !== null)
+            pressSpy.target = canvas
+            pressSpy.clear()
+            mousePress(canvas, 20, 20)
+            for (var step = 1; step <= 6; ++step)
+                mouseMove(canvas, 20 + 15 * step, 20 + 15 * step)
+            mouseRelease(canvas, 110, 110)
+            compare(pressSpy.count > 0, data.reaches)
+            compare(SelectorManager.visible, data.reaches)
             compare(LayoutManager.currentIndex, 2)
+            SelectorManager.visible = false
         }
     }
 }

@@ -183,6 +183,34 @@ Item {
             verify(info.indexOf("Pages:") >= 0, info)
         }
 
+        // A typed name without the dialog's suffix gets it; one with it is kept.
+        function test_6b_savedNamesGetTheirSuffix_data() {
+            return [
+                { tag: "pdf without suffix", kind: "pdf", typed: "named", written: "named.pdf" },
+                { tag: "pdf with suffix", kind: "pdf", typed: "given.pdf", written: "given.pdf" },
+                { tag: "pdf in capitals", kind: "pdf", typed: "LOUD.PDF", written: "LOUD.PDF" },
+                { tag: "pdf with another suffix", kind: "pdf", typed: "notes.txt", written: "notes.txt.pdf" },
+                { tag: "csv without suffix", kind: "csv", typed: "sets", written: "sets.csv" },
+                { tag: "csv with suffix", kind: "csv", typed: "table.csv", written: "table.csv" }
+            ]
+        }
+
+        function test_6b_savedNamesGetTheirSuffix(data) {
+            showStep()
+            var folder = sparkelTest.scratchPath("suffix-" + data.written)
+            sparkelTest.makePath(folder)
+            var url = sparkelTest.toUrl(folder + "/" + data.typed)
+            if (data.kind === "csv") {
+                page.csvChosen(url)
+            } else {
+                page.pdfChosen(url)
+                tryCompare(indicator, "running", false, 5000)
+            }
+            compare(page.outputMessage, "")
+            compare(sparkelTest.files(folder, "*"), [data.written])
+            verify(sparkelTest.readText(folder + "/" + data.written).length > 0)
+        }
+
         function test_7_rowClickSelectsTheSetAndGoesBack() {
             var list = named("list")
             var row = list.itemAtIndex(list.count - 1)
@@ -190,6 +218,31 @@ Item {
             mouseClick(findChild(row, "typeLable"))
             compare(list.currentIndex, list.count - 1)
             compare(workflowPage.backCalls, before + 1)
+        }
+
+        // Dragging the first row below the second swaps the two sets in the
+        // measure manager's order, which the list and the report follow.
+        function test_7b_dragOfARowReordersTheSets() {
+            showStep()
+            var list = named("list")
+            verify(list.count >= 2, "rows: " + list.count)
+            var first = findChild(list.itemAtIndex(0), "commentLabel").text
+            var second = findChild(list.itemAtIndex(1), "commentLabel").text
+            verify(first !== second)
+            var row = list.itemAtIndex(0)
+            var backCalls = workflowPage.backCalls
+            var x = row.width / 2
+            mousePress(row, x, 32)
+            for (var step = 1; step <= 8; ++step)
+                mouseMove(row, x, 32 + step * 10)
+            mouseRelease(row, x, 112)
+            tryCompare(findChild(list.itemAtIndex(0), "commentLabel"), "text", second)
+            compare(findChild(list.itemAtIndex(1), "commentLabel").text, first)
+            // A drag is no click: the step stays.
+            compare(workflowPage.backCalls, backCalls)
+            // The move asks for a new report.
+            verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
         }
 
         function test_8_removeRebuildsTheReport() {
@@ -200,6 +253,74 @@ Item {
             tryCompare(list, "count", count - 1)
             verify(indicator.running)
             tryCompare(indicator, "running", false, 5000)
+        }
+
+        // The builder's new report with fewer pages than the page shown brings the
+        // preview back to page 1; as many pages keep the page.
+        function test_8b_newReportFromTheBuilderResetsThePreviewPage() {
+            addSet(["tev", "hfct", "flex"])
+            addSet(["tev", "cp"])
+            showStep()
+            var pages = LayoutManager.pageCount
+            verify(pages >= 3, "pages: " + pages)
+            LayoutManager.currentIndex = 2
+            named("reportBuilderLoader").item.createReport()
+            compare(LayoutManager.pageCount, pages)
+            compare(LayoutManager.currentIndex, 2)
+            LayoutManager.currentIndex = pages
+            var list = named("list")
+            mouseClick(findChild(list.itemAtIndex(list.count - 1), "removeButton"))
+            tryCompare(indicator, "running", false, 5000)
+            verify(LayoutManager.pageCount < pages)
+            compare(LayoutManager.currentIndex, 1)
+            compare(findChild(named("previewFrame"), "currentPageLabel").text, "1/" + LayoutManager.pageCount)
+        }
+
+        // A report template that cannot be read: the page says so, and neither the
+        // preview nor PDF nor printing presents the report built before.
+        function test_8c_failedBuildIsShownAndTheOldReportIsNotUsed_data() {
+            return [
+                { tag: "template missing", file: "sparkel_measure.xml", content: "" },
+                { tag: "template damaged", file: "sparkel_default_layout.xml", content: "<Quenlo><pages" }
+            ]
+        }
+
+        function test_8c_failedBuildIsShownAndTheOldReportIsNotUsed(data) {
+            if (named("list").count === 0)
+                addSet(["tev"])
+            showStep()
+            var builder = named("reportBuilderLoader").item
+            verify(named("reportPreview").visible)
+            verify(!named("reportFailedNote").visible)
+            var oldLayoutPages = LayoutManager.pageCount
+
+            builder.setTemplateFolder(sparkelTest.damagedTemplates("templates-" + data.file, data.file, data.content))
+            showStep()
+            verify(page.reportFailure.length > 0)
+            verify(named("reportFailedNote").visible)
+            compare(named("reportFailedText").text, "ReportFailed")
+            verify(!named("reportPreview").visible)
+            verify(!named("makePdfButton").enabled)
+            verify(!named("printButton").enabled)
+            verify(named("makeCsvButton").enabled)
+            // The form engine still holds the old report; the page does not write it.
+            compare(LayoutManager.pageCount, oldLayoutPages)
+            var path = sparkelTest.scratchPath("old-" + data.file + ".pdf")
+            page.pdfChosen(sparkelTest.toUrl(path))
+            wait(600)
+            verify(!indicator.running)
+            verify(!sparkelTest.exists(path))
+            verify(page.outputMessage.length > 0)
+            page.outputMessage = ""
+
+            // Good templates again: the report, the preview and the outputs are back.
+            builder.setTemplateFolder(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/XML")
+            showStep()
+            compare(page.reportFailure, "")
+            verify(named("reportPreview").visible)
+            verify(!named("reportFailedNote").visible)
+            verify(named("makePdfButton").enabled)
+            verify(named("printButton").enabled)
         }
 
         function test_9_cancelKeepsTheWorkflowAndConfirmEndsIt() {

@@ -1,6 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15 as ScreenControls
+import "../../support/ScreenCheck.js" as ScreenCheck
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Display 1.2 as Display
 import Norvane.Components.Display 1.1 as Display11
@@ -42,6 +45,7 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "DisplayScreens"
         when: windowShown
 
@@ -88,6 +92,19 @@ Item {
             verify(marked, "chosen group marked")
             verify(colourDistance(image, 15, 585, Color.AlternateMenuBar) <= 6, "dialog 1.1 frame")
             verify(findChild(screens.item.dialog11, "buttonAccepted").visible, "dialog 1.1 offers OK")
+
+            // Not blank, every visible text whole, every open popup inside the window.
+            // A running marquee moves a text too long for its box through that box
+            // on purpose: the marquee's own clipping of it is no cut text.
+            var window = root.Window.window
+            var screen = { width: window.width, height: window.height, contentItem: window.contentItem,
+                           overlay: root.ScreenControls.Overlay.overlay }
+            verify(ScreenCheck.colourCount(testCase, screen) > 6, "the screen looks blank")
+            compare(ScreenCheck.popupsOutside(screen), [])
+            var texts = ScreenCheck.textProblems(screen).filter(function(problem) {
+                return problem.indexOf("its clipping parent MarqueeText") < 0 && problem.indexOf('repeatText "') !== 0
+            })
+            compare(texts, [], "texts that do not read whole")
         }
     }
 }

@@ -46,12 +46,29 @@ Page {
                     columns: 2
 
                     DayOfWeekRow {
+                        id: dayRow
+                        // Narrow day names for all days once one short name is wider than its column.
+                        readonly property bool narrowNames: {
+                            var widest = 0
+                            for (var day = 0; day < 7; ++day)
+                                widest = Math.max(widest, dayNameMetrics.advanceWidth(locale.dayName(day, Locale.ShortFormat)))
+                            return widest > width / 7
+                        }
                         locale: monthGrid.locale
                         Layout.row: 0
                         Layout.column: 1
                         Layout.fillWidth: true
+
+                        FontMetrics {
+                            id: dayNameMetrics
+                            font: dayRow.font
+                        }
+
                         delegate: Label {
-                            text: model.shortName
+                            // The locale's narrow name, or the first letter where that is no shorter.
+                            text: !dayRow.narrowNames ? model.shortName
+                                  : model.narrowName.length < model.shortName.length ? model.narrowName
+                                  : model.shortName.charAt(0)
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }

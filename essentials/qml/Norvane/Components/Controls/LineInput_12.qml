@@ -82,6 +82,8 @@ TextField {
         } else {
             showTimer.stop()
             Qt.inputMethod.hide()
+            // A text longer than the field reads from its start once the field is left.
+            cursorPosition = 0
         }
     }
     onFocusChanged: {

@@ -122,6 +122,8 @@ Item {
         textFormat: marqueeText.textFormat
         height: marqueeText.height
         width: animationTimer.running ? marqueeText.width : 0
+        // Only the running marquee shows its second copy.
+        visible: animationTimer.running
         verticalAlignment: Text.AlignVCenter
         anchors.left: marqueeText.right
         anchors.leftMargin: marqueeText.spacing

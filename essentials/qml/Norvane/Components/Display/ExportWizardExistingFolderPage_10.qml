@@ -73,9 +73,9 @@ QZVControls.Page {
                 height: hiddenRow || !groupObject || groupObject.count <= 0 ? 0 : 50
                 onClicked: {
                     groupList.currentIndex = index
+                    // The target chosen before stays chosen (OK confirms it) until a
+                    // row of the newly opened group is clicked.
                     exportRoot.group = dataSourceManager.groupList.getGroupObjectByName(groupName)
-                    // A target chosen in another group is no longer on screen.
-                    exportRoot.targetDS = undefined
                     exportStack.push(exportRoot._pageFolder + "ExportWizardExistingSourcePage_10.qml")
                 }
             }

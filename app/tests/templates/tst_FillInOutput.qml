@@ -119,8 +119,7 @@ TestCase {
                   "the print queue \"PDF\" of the test command is not there: " + PrinterManager.printers)
         var page = openFillIn()
         var bar = named("designStatusBar", page)
-        var jobsBefore = completedJobs().length
-        var filesBefore = sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf")
+        var jobsBefore = completedJobs()
 
         mouseClick(named("printers", bar))
         var wizard = named("printerWizard", page)
@@ -135,22 +134,26 @@ TestCase {
         verify(!named("printers", bar).checked)
         compare(named("outputMessage", bar).text, "")
 
+        // The queue names the job; cups-pdf writes it as "...-job_<number>.pdf".
+        var newJobs = []
+        tryVerify(function() {
+            newJobs = completedJobs().filter(function(line) { return jobsBefore.indexOf(line) < 0 })
+            return newJobs.length > 0
+        }, 60000, "no completed job")
+        compare(newJobs.length, 1, "one job: " + newJobs.join("; "))
+        var number = newJobs[0].split(/\s+/)[0].replace(/^PDF-/, "")
         var job = ""
         tryVerify(function() {
-            var now = sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf")
+            var now = sparkelTest.files(sparkelTest.printJobFolder(), "*-job_" + number + ".pdf")
             for (var i = 0; i < now.length; ++i) {
-                if (filesBefore.indexOf(now[i]) < 0
-                        && sparkelTest.pdfPages(sparkelTest.printJobFolder() + "/" + now[i]) > 0) {
+                if (sparkelTest.pdfPages(sparkelTest.printJobFolder() + "/" + now[i]) > 0) {
                     job = sparkelTest.printJobFolder() + "/" + now[i]
                     return true
                 }
             }
             return false
-        }, 60000, "the print job did not arrive")
+        }, 60000, "the print job " + number + " did not arrive")
         filesToRemove.push(job)
         compare(sparkelTest.pdfPages(job), sheets)
-        tryVerify(function() { return completedJobs().length === jobsBefore + 1 }, 10000,
-                  "one completed job: " + completedJobs().join("; "))
-        compare(sparkelTest.files(sparkelTest.printJobFolder(), "*.pdf").length, filesBefore.length + 1)
     }
 }

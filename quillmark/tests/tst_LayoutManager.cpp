@@ -2,9 +2,16 @@
 // hit test that hands controls to the selection frame and the line editor.
 #include "FormFixture.h"
 
+#include "decorator/attributes/AlignmentAttribute.h"
 #include "decorator/attributes/FontAttribute.h"
+#include "decorator/attributes/ImageAttribute.h"
+#include "decorator/attributes/LineAttribute.h"
 #include "decorator/attributes/PositionAttribute.h"
+#include "decorator/controls/FieldControl.h"
+#include "decorator/controls/ImageControl.h"
+#include "decorator/controls/LineControl.h"
 #include "decorator/controls/TextControl.h"
+#include "decorator/construction/LayoutWriter.h"
 #include "decorator/entities/DataSourceNode.h"
 #include "decorator/entities/DetailNode.h"
 #include "decorator/entities/PageHeaderFooterNode.h"
@@ -79,6 +86,8 @@ private slots:
     void pressBesideAllControlsResets();
     void liveItemsRegisterOncePerUuid();
     void liveItemChangesReachTheDocument();
+    void liveItemKeepsWhatNoEditorSets_data();
+    void liveItemKeepsWhatNoEditorSets();
 
 private:
     void setRenderDensity() { FEManager::getInstance()->setFormularState(FormularState::RENDER); }
@@ -563,6 +572,129 @@ void tst_LayoutManager::liveItemChangesReachTheDocument()
     QCOMPARE(page.childs().size(), size_t(1));
     QCOMPARE(FormFixture::control(page, 0)->value(), QStringLiteral("edited"));
     m_manager->unRegisterControlItemHandler(&live);
+}
+
+void tst_LayoutManager::liveItemKeepsWhatNoEditorSets_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QPointF>("hit");
+    QTest::addColumn<QStringList>("expected");
+
+    // Each control carries what no editor body sets; hit 5 mm inside it.
+    QTest::newRow("text") << QStringLiteral("<text key=\"{SLN}\" placeholder=\"{SLN}\" borderWidth=\"2\" posX=\"10\" "
+                                            "posY=\"10\" width=\"40\" height=\"20\" fontName=\"Arial\" fontSize=\"14\" "
+                                            "fontUnderline=\"true\" fontItalic=\"true\">Station</text>")
+                          << QPointF(35, 65)
+                          << QStringList{QStringLiteral("key=\"{SLN}\""), QStringLiteral("placeholder=\"{SLN}\""),
+                                         QStringLiteral("borderWidth=\"2\""), QStringLiteral("fontUnderline=\"true\""),
+                                         QStringLiteral("fontItalic=\"true\"")};
+    QTest::newRow("field") << QStringLiteral("<field key=\"{ONR}\" borderWidth=\"1.5\" posX=\"10\" posY=\"10\" "
+                                             "width=\"40\" height=\"20\" alignment=\"132\" fontName=\"Arial\" "
+                                             "fontSize=\"12\" fontItalic=\"true\">42</field>")
+                           << QPointF(35, 65)
+                           << QStringList{QStringLiteral("key=\"{ONR}\""), QStringLiteral("borderWidth=\"1.5\""),
+                                          QStringLiteral("fontItalic=\"true\"")};
+    QTest::newRow("image") << QStringLiteral("<image key=\"{LOG}\" borderWidth=\"1\" posX=\"10\" posY=\"10\" "
+                                             "width=\"40\" height=\"20\" alignment=\"1\" scaling=\"true\" format=\"2\" "
+                                             "aspectRatio=\"ignore\">AAAA</image>")
+                           << QPointF(35, 65)
+                           << QStringList{QStringLiteral("key=\"{LOG}\""), QStringLiteral("borderWidth=\"1\""),
+                                          QStringLiteral("scaling=\"true\""), QStringLiteral("format=\"2\""),
+                                          QStringLiteral("aspectRatio=\"ignore\"")};
+    QTest::newRow("line") << QStringLiteral("<line key=\"{LIN}\" borderWidth=\"0\" fromX=\"0\" fromY=\"10\" toX=\"50\" "
+                                            "toY=\"10\" lineColor=\"#ff0000\" lineStyle=\"dash\" lineWidth=\"2\"/>")
+                          << QPointF(45, 61)
+                          << QStringList{QStringLiteral("key=\"{LIN}\""), QStringLiteral("lineColor=\"#ff0000\""),
+                                         QStringLiteral("lineStyle=\"dash\"")};
+}
+
+// A control taken from the form and stood for by a fresh live control (the
+// editor's body or line editor) goes back into the form with every value that
+// no editor sets; a live control of another uuid takes none of them.
+void tst_LayoutManager::liveItemKeepsWhatNoEditorSets()
+{
+    QFETCH(QString, body);
+    QFETCH(QPointF, hit);
+    QFETCH(QStringList, expected);
+
+    QWindow window;
+    QVERIFY(FormFixture::focusWindow(window));
+    const auto layout = FormFixture::read(FormFixture::layoutText({body}));
+    m_manager->setLayout(layout);
+    m_manager->setCurrentDetail(QStringLiteral("p1"));
+    const double dpm = m_fe->dotsPerMilimeter();
+    QVERIFY(dpm > 0);
+    const auto held = m_manager->searchControlItemHandler(hit * dpm);
+    QVERIFY(held);
+    const auto &page = *layout->details().front();
+    QVERIFY(page.childs().empty());
+
+    // Live controls with the attributes a body or the line editor gives them.
+    Entities::PositionAttribute position;
+    Entities::FontAttribute font;
+    Entities::AlignmentAttribute alignment;
+    Entities::ImageAttribute image;
+    Entities::LineAttribute line;
+    position.setRect(QRectF(30, 60, 40, 20));
+    image.setTransformMode(QStringLiteral("smooth"));
+    image.setAspectRatio(QStringLiteral("keep"));
+    line.setLineColor(Qt::black);
+    line.setLineStyle(QStringLiteral("solid"));
+    const auto makeLive = [&]() -> std::unique_ptr<Entities::ControlItem> {
+        switch (held->itemType()) {
+        case ItemType::TEXT: {
+            auto live = std::make_unique<Controls::TextControl>();
+            live->setPositionAttribute(&position);
+            live->setFontAttribute(&font);
+            return live;
+        }
+        case ItemType::FIELD: {
+            auto live = std::make_unique<Controls::FieldControl>();
+            live->setItemType(ItemType::FIELD);
+            live->setPositionAttribute(&position);
+            live->setFontAttribute(&font);
+            live->setAlignmentAttribute(&alignment);
+            return live;
+        }
+        case ItemType::IMAGE: {
+            auto live = std::make_unique<Controls::ImageControl>();
+            live->setItemType(ItemType::IMAGE);
+            live->setPositionAttribute(&position);
+            live->setAlignmentAttribute(&alignment);
+            live->setImageAttribute(&image);
+            return live;
+        }
+        default: {
+            auto live = std::make_unique<Controls::LineControl>();
+            position.setLine(QLineF(20, 60, 70, 60));
+            live->setPositionAttribute(&position);
+            live->setLineAttribute(&line);
+            return live;
+        }
+        }
+    };
+
+    auto live = makeLive();
+    QCOMPARE(live->itemType(), held->itemType());
+    live->setUuid(held->uuid());
+    m_manager->registerControlItemHandler(live.get());
+    QCOMPARE(page.childs().size(), size_t(1));
+    const QString written = m_manager->writer()->writeToString(layout);
+    for (const QString &attribute : expected)
+        QVERIFY2(written.contains(attribute), qPrintable(attribute + QStringLiteral(" in ") + written));
+    // Later copies (an edit of the live control) keep them too.
+    live->setValue(QStringLiteral("edited"));
+    const QString edited = m_manager->writer()->writeToString(layout);
+    for (const QString &attribute : expected)
+        QVERIFY2(edited.contains(attribute), qPrintable(attribute + QStringLiteral(" after an edit in ") + edited));
+    m_manager->unRegisterControlItemHandler(live.get());
+
+    // A new control (another uuid) takes nothing from the held one.
+    auto fresh = makeLive();
+    m_manager->registerControlItemHandler(fresh.get());
+    QCOMPARE(page.childs().size(), size_t(2));
+    QVERIFY(FormFixture::control(page, 1)->key().isEmpty());
+    m_manager->unRegisterControlItemHandler(fresh.get());
 }
 
 QTEST_MAIN(tst_LayoutManager)

@@ -4,9 +4,14 @@
 #include "QuillmarkLog.h"
 #include "decorator/attributes/AlignmentAttribute.h"
 #include "decorator/attributes/FontAttribute.h"
+#include "decorator/attributes/ImageAttribute.h"
 #include "decorator/attributes/LineAttribute.h"
 #include "decorator/attributes/PositionAttribute.h"
 #include "decorator/construction/LayoutFactory.h"
+#include "decorator/controls/interfaces/IFieldControl.h"
+#include "decorator/controls/interfaces/IImageControl.h"
+#include "decorator/controls/interfaces/ILineControl.h"
+#include "decorator/controls/interfaces/ITextControl.h"
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/construction/LayoutWriter.h"
 #include "decorator/entities/BandGeometry.h"
@@ -70,6 +75,63 @@ ModeState::ModeStat pickingMode(ItemType::ItemTyp type)
         return ModeState::IMAGEFIELD;
     default:
         return ModeState::UNKOWN;
+    }
+}
+// A live control that stands for a control taken from the layout (the one the
+// selection or the line manager holds under the same uuid) takes over what no
+// editor body binds: key, placeholder, border width, the font's underline and
+// italic, the picture's scaling and format, the line's colour and style.
+// Without this, selecting a control would rewrite these in the layout.
+void adoptUnboundValues(IControlItem *live)
+{
+    auto *control = dynamic_cast<ControlItem *>(live);
+    if (!control)
+        return;
+    std::shared_ptr<ControlItem> held;
+    for (const auto &candidate : {SelectorManager::getInstance()->item(), LineManager::getInstance()->item()}) {
+        if (candidate && candidate.get() != control && candidate->uuid() == control->uuid())
+            held = candidate;
+    }
+    if (!held || held->itemType() != control->itemType())
+        return;
+
+    control->setKey(held->key());
+    control->setPlaceholder(held->placeholder());
+    control->setPlaceholderValue(held->placeholderValue());
+    control->setBorderWidth(held->borderWidth());
+
+    using Decorator::Entities::FontAttribute;
+    using Decorator::Entities::ImageAttribute;
+    using Decorator::Entities::LineAttribute;
+    // The live control's attributes are its own objects (set from QML), not a chain.
+    using namespace Decorator::Controls::Interfaces;
+    Decorator::Entities::FontAttribute *font = nullptr;
+    if (auto *text = dynamic_cast<ITextControl *>(live))
+        font = text->fontAttribute();
+    else if (auto *field = dynamic_cast<IFieldControl *>(live))
+        font = field->fontAttribute();
+    auto *image = dynamic_cast<IImageControl *>(live) ? dynamic_cast<IImageControl *>(live)->imageAttribute() : nullptr;
+    auto *line = dynamic_cast<ILineControl *>(live) ? dynamic_cast<ILineControl *>(live)->lineAttribute() : nullptr;
+
+    using Decorator::Entities::FontAttribute;
+    using Decorator::Entities::ImageAttribute;
+    using Decorator::Entities::LineAttribute;
+    if (const auto heldFont = std::dynamic_pointer_cast<FontAttribute>(held->handBack(AttributeType::FONT));
+        font && heldFont) {
+        font->setFontUnderline(heldFont->fontUnderline());
+        font->setFontItalic(heldFont->fontItalic());
+    }
+    if (const auto heldImage = std::dynamic_pointer_cast<ImageAttribute>(held->handBack(AttributeType::IMAGEEXT));
+        image && heldImage) {
+        image->setAspectRatio(heldImage->aspectRatio());
+        image->setTransformMode(heldImage->transformMode());
+        image->setScaling(heldImage->scaling());
+        image->setFormat(heldImage->format());
+    }
+    if (const auto heldLine = std::dynamic_pointer_cast<LineAttribute>(held->handBack(AttributeType::LINEEXT));
+        line && heldLine) {
+        line->setLineColor(heldLine->lineColor());
+        line->setLineStyle(heldLine->lineStyle());
     }
 }
 } // namespace
@@ -524,6 +586,12 @@ bool LayoutManager::isRegistered(const IControlItem *item) const
 
 void LayoutManager::registerControlItemHandler(IControlItem *controlItemhandler)
 {
+    // Before the lock, and without a copy of their own: the copy below (or the
+    // next one) carries the taken-over values.
+    const bool searching = d->search;
+    d->search = true;
+    adoptUnboundValues(controlItemhandler);
+    d->search = searching;
     QMutexLocker lock(&d->registryLock);
     if (controlItemhandler) {
         const QUuid uuid = uuidOf(controlItemhandler);

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import Report.Formular 1.0
 import Norvane.Report.Formular.QMLEnums 1.0
+import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Pages 1.0
 
 // The designer page on the real form engine and the platform's store of forms,
@@ -230,5 +231,76 @@ TestCase {
         applicationWindow.closePopups()
         tryCompare(popup, "visible", false)
         verify(dimmer.visible)
+    }
+    // Opens the save popup from the status bar; returns it with its name field.
+    function openSavePopup() {
+        mouseClick(find("save"))
+        var popup = find("savePopup")
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+
+    function test_savePopupTakesTheKeyboard() {
+        // A text control drawn and typed into holds the keyboard before.
+        var dpm = FEManager.dotsPerMilimeter
+        var canvas = find("formularHandler")
+        FEManager.mode = ModeState.TEXTAREA
+        ControlManager.currentType = ItemType.TEXT
+        mousePress(canvas, 30 * dpm, 60 * dpm)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(canvas, (30 + 10 * step) * dpm, (60 + 3 * step) * dpm)
+        mouseRelease(canvas, 80 * dpm, 75 * dpm)
+        var body = find("formularTextArea")
+        body.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        compare(body.text, "a")
+
+        var popup = openSavePopup()
+        var name = find("layoutNameInput", popup.contentItem)
+        verify(name.activeFocus, "the name field has the keyboard")
+        keyClick(Qt.Key_N)
+        keyClick(Qt.Key_E)
+        keyClick(Qt.Key_W)
+        compare(name.text, "new")
+        compare(LayoutSettingsModel.name, "new")
+        compare(body.text, "a")
+        FEManager.xml()
+        var xml = testFiles.read("outputFile.xml")
+        verify(/<text [^>]*>a<\/text>/.test(xml), xml)
+        popup.cancel()
+    }
+
+    function test_namedFormIsOfferedSaveAndEnterSaves() {
+        var uuid = LayoutSettingsModel.uuid
+        LayoutSettingsModel.name = "Stored once"
+        // A page opened for a form that already has its name.
+        layoutStackView.pop(null, StackView.Immediate)
+        pushDesigner()
+        var popup = openSavePopup()
+        verify(popup.saveVisible)
+        verify(find("popSaveButton", popup.contentItem).visible)
+        keyClick(Qt.Key_Return)
+        verify(!dimmer.visible)
+        tryCompare(layoutStackView, "depth", 1)
+        var names = LayoutSettingsModel.layouts.map(function(entry) { return entry.uuid + " " + entry.name })
+        verify(names.indexOf(uuid + " Stored once") >= 0, names)
+    }
+
+    function test_blankNameOffersNoSaveAndEnterKeepsThePopup_data() {
+        return [{ tag: "empty", name: "" }, { tag: "spaces", name: "   " }, { tag: "tab", name: "\t " }]
+    }
+
+    function test_blankNameOffersNoSaveAndEnterKeepsThePopup(data) {
+        var stored = LayoutSettingsModel.layouts.length
+        LayoutSettingsModel.name = "Something"
+        LayoutSettingsModel.name = data.name
+        var popup = openSavePopup()
+        verify(!popup.saveVisible)
+        verify(!find("popSaveButton", popup.contentItem).visible)
+        keyClick(Qt.Key_Enter)
+        verify(popup.opened)
+        compare(layoutStackView.currentItem, page)
+        compare(LayoutSettingsModel.layouts.length, stored)
+        popup.cancel()
     }
 }

@@ -5,7 +5,8 @@ import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Pages 1.0
 
 // The fill-in view: the form at zoom 1 without design tools; the wheel only
-// scrolls, back leaves, and the status bar offers no save, print or removal.
+// scrolls, back leaves, and the status bar prints through the print wizard but
+// offers no save or removal.
 TestCase {
     id: testCase
     name: "FormularFormular"
@@ -73,14 +74,31 @@ TestCase {
         compare(FEManager.zoomFactor, 1.0)
     }
 
-    function test_statusBarOffersNoPopupsHere() {
+    function test_statusBarOffersPrintButNoSaveOrRemoval() {
+        LayoutManager.currentIndex = 2
         verify(!find("save").enabled)
-        verify(!find("printers").enabled)
         verify(!find("removePage").enabled)
         verify(find("addPage").enabled)
         verify(find("pdf").enabled)
         mouseClick(find("save"))
+        mouseClick(find("removePage"))
         verify(!dimmer.visible)
+        compare(LayoutManager.pageCount, 2)
+
+        // Print goes through the print wizard, as on the designer.
+        var printers = find("printers")
+        verify(printers.enabled)
+        mouseClick(printers)
+        verify(dimmer.visible)
+        var wizard = find("printerWizard")
+        tryCompare(wizard, "opened", true)
+        verify(printers.checked)
+        verify(printers.highlight)
+        mouseClick(findChild(wizard.contentItem, "cancelButton"))
+        tryCompare(wizard, "visible", false)
+        verify(!dimmer.visible)
+        verify(!printers.checked)
+        verify(!printers.highlight)
     }
 
     function test_noDesignTools() {

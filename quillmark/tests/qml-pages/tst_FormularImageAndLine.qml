@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
+import QtQuick.Window 2.2
 import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Pages 1.0
@@ -141,5 +142,114 @@ TestCase {
             verify(LineManager[point].x <= before + 1, LineManager[point].x)
         else
             verify(LineManager[point].x > before + 5 * dpm, LineManager[point].x)
+    }
+    function drawImage(x1, y1, x2, y2) {
+        FEManager.mode = ModeState.IMAGEFIELD
+        ControlManager.currentType = ItemType.IMAGE
+        drag(x1, y1, x2, y2)
+        return find("image", find("formularSelector"))
+    }
+
+    function deselect() {
+        FEManager.mode = ModeState.SELECTOR
+        mouseClick(canvas, 150 * dpm, 250 * dpm)
+        tryCompare(SelectorManager, "visible", false)
+        wait(10)
+    }
+
+    function test_selectedImageShowsItsStoredPicture() {
+        var body = drawImage(30, 60, 80, 80)
+        var picture = find("nodeImage", body)
+        compare(picture.status, Image.Null, "a new image control shows an empty frame")
+        body.fileDialogAccepted("file://" + testImagePath)
+        compare(picture.status, Image.Ready)
+        var storedWidth = picture.implicitWidth
+        var storedHeight = picture.implicitHeight
+        verify(storedWidth > 0 && storedHeight > 0)
+        deselect()
+
+        FEManager.mode = ModeState.SELECTOR
+        mouseClick(canvas, 55 * dpm, 70 * dpm)
+        tryCompare(SelectorManager, "visible", true)
+        var again = find("image", find("formularSelector"))
+        verify(again !== body, "a new body")
+        var shown = find("nodeImage", again)
+        tryCompare(shown, "status", Image.Ready)
+        verify(String(shown.source).toLowerCase().indexOf("image://formularimageprovider/") === 0, shown.source)
+        compare(shown.implicitWidth, storedWidth)
+        compare(shown.implicitHeight, storedHeight)
+    }
+
+    function test_clickOpensTheDialogOfTheSystem_data() {
+        return [{ tag: "test van", orvex: true }, { tag: "desktop", orvex: false }]
+    }
+
+    function test_clickOpensTheDialogOfTheSystem(data) {
+        var body = drawImage(30, 60, 80, 80)
+        GlobalConfig.isOrvex = data.orvex
+        dimmer.visible = false
+        var touch = find("fileDialogOrvex", body)
+        var desktop = find("fileDialog", body)
+        mouseClick(find("imageChooseFile", body))
+        if (data.orvex) {
+            tryCompare(touch, "opened", true)
+            verify(!desktop.visible)
+            verify(dimmer.visible)
+            compare(touch.x, 0)
+            compare(touch.y, 0)
+            compare(touch.nameFilters, ["*.jpg", "*.png", "*.svg"])
+            touch.canceled()
+            verify(!dimmer.visible)
+            touch.close()
+        } else {
+            tryCompare(desktop, "visible", true)
+            verify(!touch.opened)
+            verify(!dimmer.visible)
+            compare(desktop.nameFilters, ["*.jpg", "*.png", "*.svg"])
+            desktop.close()
+            // The dialog's own window took the focus: give it back, the units
+            // come from the focused window.
+            page.Window.window.requestActivate()
+            tryVerify(function() { return FEManager.dotsPerMilimeter > 0 }, 5000)
+        }
+        GlobalConfig.isOrvex = false
+    }
+
+    // The chosen picture is fitted into the frame's pixel size at zoom 1,
+    // keeping its aspect ratio: one side equals the frame's.
+    function test_chosenPictureIsFittedToTheFrame_data() {
+        return [
+            { tag: "large into a wide frame", file: testLargeImagePath, w: 60, h: 20, zoom: 1.0, side: "h" },
+            { tag: "large into a tall frame", file: testLargeImagePath, w: 20, h: 50, zoom: 1.0, side: "w" },
+            { tag: "large at zoom 1.5", file: testLargeImagePath, w: 60, h: 20, zoom: 1.5, side: "h" },
+            { tag: "small into a large frame", file: testImagePath, w: 100, h: 30, zoom: 1.0, side: "h" }
+        ]
+    }
+
+    function test_chosenPictureIsFittedToTheFrame(data) {
+        page.zoomFactor = data.zoom
+        var zoomed = dpm * data.zoom
+        FEManager.mode = ModeState.IMAGEFIELD
+        ControlManager.currentType = ItemType.IMAGE
+        mousePress(canvas, 30 * zoomed, 60 * zoomed)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(canvas, (30 + data.w * step / 5) * zoomed, (60 + data.h * step / 5) * zoomed)
+        mouseRelease(canvas, (30 + data.w) * zoomed, (60 + data.h) * zoomed)
+        var body = find("image", find("formularSelector"))
+        var picture = find("nodeImage", body)
+        var frameWidth = Math.round(picture.width)
+        var frameHeight = Math.round(picture.height)
+        verify(frameWidth > 0 && frameHeight > 0)
+        body.fileDialogAccepted("file://" + data.file)
+        compare(picture.status, Image.Ready)
+        var ratio = data.file === testLargeImagePath ? 1.0 : 2.0
+        if (data.side === "h") {
+            compare(picture.implicitHeight, frameHeight)
+            fuzzyCompare(picture.implicitWidth, frameHeight * ratio, 1)
+        } else {
+            compare(picture.implicitWidth, frameWidth)
+            fuzzyCompare(picture.implicitHeight, frameWidth / ratio, 1)
+        }
+        page.zoomFactor = 1.0
     }
 }

@@ -211,12 +211,30 @@ TestCase {
     }
 
     function test_noDensityWritesNoPosition() {
-        // Bodies divide by the density: a body created while it is 0 keeps the
-        // handler's own values instead of infinities.
+        // Bodies divide by the density. Without a focused window (or outside
+        // the editing states) it is 0: moving or resizing the frame then must
+        // write no position at all, neither infinities nor zeros.
         draw(ModeState.TEXTAREA, ItemType.TEXT, 30, 40, 70, 50)
-        var texts = writtenTexts()
-        compare(texts.length, 1)
-        verify(isFinite(Number(texts[0].posX)))
-        verify(isFinite(Number(texts[0].width)))
+        findChild(frame, "formularTextArea").text = "kept"
+        var before = writtenTexts()
+        compare(before.length, 1)
+        FEManager.formularState = FormularState.UNKOWN
+        compare(FEManager.dotsPerMilimeter, 0)
+        SelectorManager.x = SelectorManager.x + 40
+        SelectorManager.y = SelectorManager.y + 40
+        SelectorManager.width = SelectorManager.width + 40
+        SelectorManager.height = SelectorManager.height + 40
+        var after = writtenTexts()
+        FEManager.formularState = FormularState.DESIGN
+        compare(after.length, 1)
+        compare(after[0].value, "kept")
+        var names = ["posX", "posY", "width", "height"]
+        for (var i = 0; i < names.length; ++i) {
+            verify(isFinite(Number(after[0][names[i]])), names[i] + " " + after[0][names[i]])
+            compare(after[0][names[i]], before[0][names[i]], names[i])
+        }
+        // With the density back, the same move does reach the layout.
+        SelectorManager.x = SelectorManager.x + 10 * dpm
+        verify(writtenTexts()[0].posX !== before[0].posX)
     }
 }

@@ -340,7 +340,9 @@ TestCase {
         qzvSettings.showButtonText = true
         for (i = 0; i < captions.length; ++i) {
             verify(tool(captions[i]).visible, captions[i])
-            compare(tool(captions[i]).height, 12)
+            // At least 12 and never lower than its text.
+            verify(tool(captions[i]).height >= 12, captions[i])
+            verify(tool(captions[i]).height >= tool(captions[i]).contentHeight, captions[i])
         }
         compare(tool("controlLabel").text, "Controls")
         compare(tool("paintLabel").text, "Action")

@@ -61,6 +61,18 @@ public slots:
         if (!picture.save(path))
             qWarning("test picture not written to %s", qPrintable(path));
         engine->rootContext()->setContextProperty(QStringLiteral("testImagePath"), path);
+        // A large square picture, for the fitting of a chosen picture to its frame.
+        QImage large(1000, 1000, QImage::Format_ARGB32);
+        large.fill(Qt::blue);
+        const QString largePath = m_folder.filePath(QStringLiteral("large.png"));
+        if (!large.save(largePath))
+            qWarning("test picture not written to %s", qPrintable(largePath));
+        engine->rootContext()->setContextProperty(QStringLiteral("testLargeImagePath"), largePath);
+        // The program's map of optional flags; tests switch the test-van flag.
+        auto *globalConfig = new QQmlPropertyMap(engine);
+        globalConfig->insert(QStringLiteral("applicationName"), QStringLiteral("QZ Paperline"));
+        globalConfig->insert(QStringLiteral("isOrvex"), false);
+        engine->rootContext()->setContextProperty(QStringLiteral("GlobalConfig"), globalConfig);
         engine->rootContext()->setContextProperty(QStringLiteral("testFiles"), new TestFiles(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"), m_startFolder);
 

@@ -1,17 +1,21 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.2
 import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Pages 1.0
+import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
 
-// Under a real X server: the designer page with a text control drawn, typed
-// into and selected again (PNG "designer-text-selected.png" in the test's folder).
+// Under a real X server, in a main window of 1400 x 900: the designer page with
+// a text control drawn, typed into and selected again, with the print wizard
+// open, and with the save popup holding a typed name (PNG files in the test's
+// folder). Each screen is checked as a picture shows it.
 TestCase {
     id: testCase
     name: "DesignerScreens"
-    width: 1280
-    height: 1000
+    width: 1400
+    height: 900
     visible: true
     when: windowShown
 
@@ -31,6 +35,37 @@ TestCase {
     Rectangle { id: dimmer; anchors.fill: parent; color: "#333333"; opacity: 0.25; visible: false }
 
     Component { id: designComponent; FormularDesign {} }
+
+    // The test's window as the shared check reads a main window: its popups
+    // lie in the window's overlay.
+    function screenWindow() {
+        var w = testCase.Window.window
+        return { contentItem: w.contentItem, width: w.width, height: w.height, overlay: testCase.Overlay.overlay }
+    }
+
+    function shoot(page, name) {
+        waitForRendering(page)
+        wait(200)
+        var image = grabImage(testCase)
+        image.save(screenshotFolder + "/" + name)
+        verify(testFiles.exists(screenshotFolder + "/" + name))
+    }
+
+    function pushDesigner() {
+        tryVerify(function() { return FEManager.dotsPerMilimeter > 0 }, 5000)
+        LayoutManager.newLayout()
+        FEManager.formularState = FormularState.DESIGN
+        var page = layoutStackView.push(designComponent, {}, StackView.Immediate)
+        waitForRendering(page)
+        return page
+    }
+
+    function cleanup() {
+        applicationWindow.closePopups()
+        dimmer.visible = false
+        while (layoutStackView.depth > 1)
+            layoutStackView.pop(null, StackView.Immediate)
+    }
 
     function test_designerWithASelectedText() {
         tryVerify(function() { return FEManager.dotsPerMilimeter > 0 }, 5000)
@@ -60,14 +95,42 @@ TestCase {
         FEManager.mode = ModeState.SELECTOR
         mouseClick(canvas, 100 * dpm, 120 * dpm)
         tryCompare(SelectorManager, "visible", false)
-        console.log("after reset", FEManager.mode, LayoutManager.area, SelectorManager.visible)
         mouseClick(canvas, 60 * dpm, 48 * dpm)
         tryCompare(SelectorManager, "visible", true)
         compare(SelectorManager.value, "Test report of cable {SLN}")
         waitForRendering(page)
-        wait(200)
-        var image = grabImage(page)
-        image.save(screenshotFolder + "/designer-text-selected.png")
-        verify(testFiles.exists(screenshotFolder + "/designer-text-selected.png"))
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["formularMenu", "formularScroll", "formularTextArea",
+                                                            "designStatusBar", "formularZoomer"])
+        shoot(page, "designer-text-selected.png")
+    }
+
+    function test_designerWithThePrintWizard() {
+        var page = pushDesigner()
+        mouseClick(findChild(page, "printers"))
+        var wizard = findChild(page, "printerWizard")
+        tryCompare(wizard, "opened", true)
+        waitForRendering(page)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["printersHeader", "printerListView", "printButton",
+                                                            "cancelButton", "designStatusBar"])
+        shoot(page, "designer-print-wizard.png")
+        mouseClick(findChild(wizard.contentItem, "cancelButton"))
+        tryCompare(wizard, "visible", false)
+    }
+
+    function test_savePopupWithATypedName() {
+        var page = pushDesigner()
+        mouseClick(findChild(page, "save"))
+        var popup = findChild(page, "savePopup")
+        tryCompare(popup, "opened", true)
+        // The name field holds the keyboard.
+        var typed = "Cable report"
+        for (var i = 0; i < typed.length; ++i)
+            keyClick(typed.charAt(i))
+        compare(findChild(popup.contentItem, "layoutNameInput").text, "Cable report")
+        verify(popup.saveVisible)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["layoutNameInput", "popSaveButton", "popCancelButton",
+                                                            "headerTextLabel", "centerTextLabel"])
+        shoot(page, "designer-save-popup.png")
+        popup.cancel()
     }
 }

@@ -1,13 +1,17 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.2
 import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Controls 1.0
 import Norvane.Report.Formular.Editor.Wizards 1.0
+import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
 
 // Under a real X server: screenshots of the editor toolbar in both states and
 // of the two placeholder wizard pages (PNG files in the test's folder), and a
-// pixel probe of the raster background.
+// pixel probe of the raster background. Each screen is checked as a picture
+// shows it: not blank, its parts inside the window, every text whole, popups
+// inside the window.
 TestCase {
     id: testCase
     name: "EditorScreens"
@@ -30,6 +34,7 @@ TestCase {
 
         QuillmarkMenu {
             id: toolbar
+            objectName: "editorToolbar"
             width: parent.width
         }
 
@@ -49,6 +54,7 @@ TestCase {
 
         PlaceholderWizard {
             id: placeholderWizard
+            objectName: "placeholderWizard"
             x: (screen.width - width) / 2
             y: 200
             closePolicy: Popup.NoAutoClose
@@ -65,10 +71,38 @@ TestCase {
 
         RasterBackground {
             id: raster
+            objectName: "raster"
             drawColor: "black"
             lineWidth: 1
             rasterScale: 1
         }
+    }
+
+    // The test's window as the shared check reads a main window: its popups
+    // lie in the window's overlay.
+    function screenWindow() {
+        var w = testCase.Window.window
+        return { contentItem: w.contentItem, width: w.width, height: w.height, overlay: testCase.Overlay.overlay }
+    }
+
+    // The shared check with one exception: an idle marquee text (the wizards'
+    // list buttons) keeps its scrolling copy as a clipped item of width 0,
+    // which paints nothing but reads as a text wider than its item.
+    function verifyScreenWithMarquees(names) {
+        var w = screenWindow()
+        var root = ScreenCheck.sceneRoot(w)
+        verify(ScreenCheck.colourCount(testCase, w) > 6, "the screen looks blank")
+        for (var i = 0; i < names.length; ++i) {
+            var item = findChild(root, names[i])
+            verify(item !== null, "no item named " + names[i])
+            verify(ScreenCheck.insideWindow(item, w), names[i] + " is not visible inside the window")
+        }
+        var texts = ScreenCheck.textProblems(w).filter(function(problem) {
+            return problem.indexOf("repeatText \"") !== 0
+        })
+        verify(texts.length === 0, "texts that do not read whole: " + texts.join("; "))
+        var popups = ScreenCheck.popupsOutside(w)
+        verify(popups.length === 0, "popups outside the window: " + popups.join("; "))
     }
 
     function save(item, name) {
@@ -82,15 +116,27 @@ TestCase {
         verify(saved, name + " written to " + screenshotFolder)
     }
 
+    function cleanup() {
+        FEManager.formularState = FormularState.DESIGN
+        placeholderWizard.close()
+        dimmer.visible = false
+        rasterHost.visible = false
+        screen.visible = true
+    }
+
     function test_1_toolbarDesign() {
         FEManager.formularState = FormularState.DESIGN
         waitForRendering(toolbar)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["editorToolbar", "placeholderButton", "textAreaButton"])
         save(toolbar, "editor-toolbar-design.png")
     }
 
     function test_2_toolbarFillIn() {
         FEManager.formularState = FormularState.FORMULAR
         waitForRendering(toolbar)
+        // Back and the mode toggle on white: few colours, yet not blank.
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["editorToolbar", "backButton"], 3)
+        verify(!findChild(toolbar, "placeholderButton").visible, "no design tools in the fill-in state")
         save(toolbar, "editor-toolbar-formular.png")
         FEManager.formularState = FormularState.DESIGN
     }
@@ -106,12 +152,14 @@ TestCase {
         list.positionViewAtIndex(index, ListView.Contain)
         tryVerify(function() { return list.itemAtIndex(index) !== null }, 5000, "rows of " + list.count)
         waitForRendering(screen)
+        verifyScreenWithMarquees(["placeholderStack", "placeholderCategoryListView"])
         // The popup lies in the window's overlay: grab the window.
         grabImage(testCase).save(screenshotFolder + "/placeholder-wizard-categories.png")
         verify(testFiles.exists(screenshotFolder + "/placeholder-wizard-categories.png"))
         mouseClick(list.itemAtIndex(index))
         tryVerify(function() { return stack.depth === 2 && !stack.busy })
         waitForRendering(screen)
+        verifyScreenWithMarquees(["placeholderStack", "placeholderListView"])
         grabImage(testCase).save(screenshotFolder + "/placeholder-wizard-placeholders.png")
         verify(testFiles.exists(screenshotFolder + "/placeholder-wizard-placeholders.png"))
         mouseClick(findChild(stack.currentItem, "cancel"))
@@ -155,8 +203,11 @@ TestCase {
             // Nothing beyond the page.
             verify(!dark(image, 43 * s, 10.5 * s), "right of the page")
         }
-        if (data.scale === 2)
+        if (data.scale === 2) {
+            // Black lines on white: two colours and their antialiased blends.
+            ScreenCheck.verifyScreen(testCase, screenWindow(), ["raster"], 1)
             image.save(screenshotFolder + "/raster-background.png")
+        }
         rasterHost.visible = false
         screen.visible = true
     }

@@ -46,8 +46,10 @@ Item {
         function test_geometry() {
             compare(wizard.width, 500)
             compare(wizard.height, 550)
-            compare(wizard.x, applicationWindow.width - 680)
-            compare(wizard.y, applicationWindow.height - 735)
+            // Centred in the window, wholly inside it.
+            var corner = wizard.contentItem.parent.mapToItem(null, 0, 0)
+            compare(corner.x, (applicationWindow.width - wizard.width) / 2)
+            compare(corner.y, (applicationWindow.height - wizard.height) / 2)
             verify(wizard.dim)
         }
 

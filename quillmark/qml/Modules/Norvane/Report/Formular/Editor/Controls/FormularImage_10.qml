@@ -63,11 +63,6 @@ Component {
         border.width: 1
         border.color: "#68A7B1"
 
-        Component.onCompleted: {
-            if (ControlManager.selected)
-                imageControl.borderWidth = ControlManager.borderWidth
-        }
-
         Connections {
             target: selector
             function onReloadImg() {
@@ -106,6 +101,7 @@ Component {
 
         FileDialog {
             id: fileDialog
+            objectName: "fileDialog"
             selectMultiple: false
             folder: shortcuts.home
             nameFilters: ["*.jpg", "*.png", "*.svg"]
@@ -138,6 +134,9 @@ Component {
                 anchors.fill: parent
                 cache: false
 
+                // Key, placeholder, border width and what the editor offers no control
+                // for come from the control being edited: the form core carries them over
+                // when this live control registers.
                 ImageControlHandler {
                     id: imageControl
                     objectName: "imageControl"

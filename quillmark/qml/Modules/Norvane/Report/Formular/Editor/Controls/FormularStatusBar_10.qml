@@ -9,7 +9,8 @@ import Norvane.Report.Formular.Editor.Controls 1.0
 // The footer of both editor pages: page navigation with press-and-hold stepping
 // in the middle; add and remove page, save, PDF and print at the right end.
 // Save, print and remove-page need the host page's savePopup, printerWizard and
-// deleteConfirm; on a page without them (the fill-in view) they are disabled.
+// deleteConfirm; a button whose popup the page lacks is disabled (the fill-in
+// view has the print wizard only).
 ToolBar {
     id: formularStatusBar
     objectName: "formularStatusBar"

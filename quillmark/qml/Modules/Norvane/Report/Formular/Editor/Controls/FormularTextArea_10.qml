@@ -26,13 +26,6 @@ Component {
         border.width: 1
         border.color: "#68A7B1"
 
-        // A control taken from the form keeps its border width; a new one keeps
-        // the default.
-        Component.onCompleted: {
-            if (ControlManager.selected)
-                textControl.borderWidth = ControlManager.borderWidth
-        }
-
         // Millimetres of a canvas length. The form core copies the live control
         // when it registers, inside the hit test that holds back later copies:
         // the values must be right while the body is created, so they are plain
@@ -73,6 +66,9 @@ Component {
                 color: FormularColor.selectorBackground
             }
 
+            // Key, placeholder, border width and what the editor offers no control
+            // for come from the control being edited: the form core carries them over
+            // when this live control registers.
             TextControlHandler {
                 id: textControl
                 objectName: "textControl"

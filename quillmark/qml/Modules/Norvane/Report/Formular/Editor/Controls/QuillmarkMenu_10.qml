@@ -38,6 +38,8 @@ ToolBar {
         property real scaling: 0.5
         // Design-only controls show and act only in the design state.
         readonly property bool design: FEManager.formularState === FormularState.DESIGN
+        // Group captions: as high as their text, and hidden over a group that
+        // shows no control (the fill-in state), where they would be elided to nothing.
         readonly property bool captions: typeof qzvSettings !== "undefined" && qzvSettings !== null
                                          && qzvSettings.showButtonText === true
 
@@ -58,8 +60,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: backRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -101,9 +103,9 @@ ToolBar {
                 horizontalAlignment: Qt.AlignHCenter
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
-                width: modiRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                width: Math.max(modiRow.width - 30, implicitWidth)
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -147,8 +149,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: paintRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -257,8 +259,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: controlRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -507,8 +509,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: deleteRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -568,8 +570,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: placeholderRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -629,8 +631,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: pageAreaRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -788,8 +790,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: alignRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {
@@ -826,8 +828,8 @@ ToolBar {
                 verticalAlignment: Qt.AlignTop
                 elide: Qt.ElideRight
                 width: developRow.width - 30
-                height: flow.captions ? 12 : 0
-                visible: flow.captions
+                height: flow.captions ? Math.max(12, implicitHeight) : 0
+                visible: flow.captions && width > 0
             }
 
             Row {

@@ -1,5 +1,5 @@
 import QtQuick 2.9
-import QtQuick.Controls 2.2
+import QtQuick.Controls 2.3
 import Report.Formular 1.0
 import Norvane.Components.Controls 1.2 as QZControls
 import Norvane.Components.Definitions 1.0 as QZDefinitions
@@ -60,6 +60,10 @@ Page {
         id: placeholderWizard
         objectName: "placeholderWizard"
         closePolicy: Popup.NoAutoClose
+        // Centred in the main window.
+        parent: Overlay.overlay
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.max(0, Math.round((parent.height - height) / 2)) : 0
     }
 
     PrintWizard {
@@ -149,6 +153,9 @@ Page {
                 savePopup.saveVisible = FormularFunction.checkForSave(LayoutSettingsModel.name)
             }
         }
+        // Also on opening: a form that already has a name can be saved again
+        // under it without retyping.
+        onAboutToShow: savePopup.saveVisible = FormularFunction.checkForSave(LayoutSettingsModel.name)
 
         onSave: {
             LayoutSettingsModel.saveLayout(LayoutSettingsModel.uuid)

@@ -1,5 +1,5 @@
 import QtQuick 2.9
-import QtQuick.Controls 2.2
+import QtQuick.Controls 2.3
 import Report.Formular 1.0
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Norvane.Report.Formular.Editor.Controls 1.0
@@ -8,8 +8,9 @@ import Norvane.Report.Formular.Editor.Wizards 1.0
 import "qrc:/js/FormularEditorFunction.js" as FormularFunction
 
 // The fill-in view: the form on its canvas without the design tools; the
-// selection frame edits the form fields in place. Back leaves the page; the
-// status bar's save, print and remove-page buttons have no popup here.
+// selection frame edits the form fields in place. Back leaves the page. The
+// status bar prints through the print wizard as on the designer; save and
+// remove-page have no popup here and stay disabled.
 Page {
     id: formular
     objectName: "formular"
@@ -51,6 +52,16 @@ Page {
     PlaceholderWizard {
         id: placeholderWizard
         objectName: "placeholderWizard"
+        closePolicy: Popup.NoAutoClose
+        // Centred in the main window.
+        parent: Overlay.overlay
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.max(0, Math.round((parent.height - height) / 2)) : 0
+    }
+
+    PrintWizard {
+        id: printerWizard
+        objectName: "printerWizard"
         closePolicy: Popup.NoAutoClose
     }
 

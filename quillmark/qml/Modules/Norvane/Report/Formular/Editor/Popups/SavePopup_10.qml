@@ -26,6 +26,11 @@ Popup {
     signal cancel()
     signal save()
 
+    // Opened, the popup holds the keyboard: the name field takes the active
+    // focus, so no key reaches the canvas (a selected text control) behind it.
+    focus: true
+    onOpened: layoutNameInput.forceActiveFocus()
+
     width: 400
     height: 400
     contentWidth: width
@@ -137,6 +142,12 @@ Popup {
                 text: typeof LayoutSettingsModel !== "undefined" && LayoutSettingsModel ? LayoutSettingsModel.name : ""
                 bindingModel: typeof LayoutSettingsModel !== "undefined" ? LayoutSettingsModel : null
                 bindingProperty: "name"
+                focus: true
+                // Enter saves when saving is offered (the owner decides through saveVisible).
+                onAccepted: {
+                    if (savePopup.saveVisible)
+                        savePopup.save()
+                }
             }
 
             Item { Layout.fillHeight: true }

@@ -1,5 +1,5 @@
 import QtQuick 2.7
-import QtQuick.Controls 2.2
+import QtQuick.Controls 2.3
 import Norvane.Components.Definitions 1.0
 
 // Prints the form the form engine holds: a popup with one page, the list of the
@@ -26,8 +26,11 @@ Popup {
     height: 550
     dim: true
     padding: 0
-    x: applicationWindow.width - 680
-    y: applicationWindow.height - 615 - 2 * Size.ToolBar
+    // Centred in the main window (over its overlay), so that the whole wizard,
+    // buttons included, lies inside the window whatever page holds it.
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.max(0, Math.round((parent.height - height) / 2)) : 0
 
     background: Rectangle {
         anchors.fill: parent

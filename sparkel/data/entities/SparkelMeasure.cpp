@@ -2,6 +2,7 @@
 
 #include "DiagramData.h"
 #include "FuzzyCompare.h"
+#include "data/manager/Sensors.h"
 
 namespace Sparkel::Entities::Measures {
 
@@ -73,23 +74,8 @@ SparkelMeasure::~SparkelMeasure()
 
 QString SparkelMeasure::NameOf(MeasureType type)
 {
-    switch (type) {
-    case Enumerations::Flex:
-        return QStringLiteral("Flex");
-    case Enumerations::Internal:
-        return QStringLiteral("Internal");
-    case Enumerations::Parabolic:
-        return QStringLiteral("Parabolic");
-    case Enumerations::ContactProbe:
-        return QStringLiteral("ContactProbe");
-    case Enumerations::HFCT:
-        return QStringLiteral("HFCT");
-    case Enumerations::TEV:
-        return QStringLiteral("TEV");
-    case Enumerations::LRHR:
-        return QStringLiteral("LRHR");
-    }
-    return QStringLiteral("Unknown");
+    const auto *sensor = Manager::sensorOf(type);
+    return sensor ? sensor->key.toString() : QStringLiteral("Unknown");
 }
 
 SparkelMeasure::MeasureType SparkelMeasure::Type() const

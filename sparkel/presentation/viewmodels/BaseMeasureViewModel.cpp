@@ -1,5 +1,6 @@
 #include "BaseMeasureViewModel.h"
 
+#include "PropertyChange.h"
 #include "SparkelLog.h"
 #include "data/entities/MeasureSet.h"
 #include "data/entities/SparkelMeasure.h"
@@ -185,10 +186,7 @@ std::shared_ptr<BaseMeasureViewModel::IMeasureSet> BaseMeasureViewModel::Current
 
 void BaseMeasureViewModel::SetFolder(QString folder)
 {
-    if (folder == d->folder)
-        return;
-    d->folder = folder;
-    emit FolderChanged(d->folder);
+    Report::assignAndNotify(this, &BaseMeasureViewModel::FolderChanged, d->folder, std::move(folder));
 }
 
 // The plain setters below announce every call, also an unchanged value: a page

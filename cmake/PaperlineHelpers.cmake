@@ -163,3 +163,27 @@ function(paperline_refresh_autogen dir)
         paperline_refresh_autogen(${sub})
     endforeach()
 endfunction()
+
+# Pictures drawn at build time and compiled into a library:
+#   paperline_generated_pictures(<out_var> GENERATOR <tool target> DIR <folder>
+#       QRC <file name of the .qrc the tool writes> NAME <resource name>
+#       WHAT <what is drawn, for the build log> [ARGS <more tool arguments>]
+#       [DEPENDS <inputs the tool reads>])
+# runs the tool offscreen with the folder (and ARGS) to draw the pictures and
+# their .qrc, compiles that with rcc and sets <out_var> to the generated source.
+function(paperline_generated_pictures out_var)
+    cmake_parse_arguments(ARG "" "GENERATOR;DIR;QRC;NAME;WHAT" "ARGS;DEPENDS" ${ARGN})
+    set(qrc ${ARG_DIR}/${ARG_QRC})
+    set(rcc ${CMAKE_CURRENT_BINARY_DIR}/qrc_${ARG_NAME}.cpp)
+    add_custom_command(OUTPUT ${qrc}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+                $<TARGET_FILE:${ARG_GENERATOR}> ${ARG_DIR} ${ARG_ARGS}
+        DEPENDS ${ARG_GENERATOR} ${ARG_DEPENDS}
+        COMMENT "Drawing the ${ARG_WHAT}")
+    add_custom_command(OUTPUT ${rcc}
+        COMMAND Qt5::rcc -name ${ARG_NAME} -o ${rcc} ${qrc}
+        DEPENDS ${qrc}
+        COMMENT "Compiling the ${ARG_WHAT}")
+    set_source_files_properties(${rcc} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+    set(${out_var} ${rcc} PARENT_SCOPE)
+endfunction()

@@ -1,6 +1,7 @@
 #include "DataSourceGroup.h"
 
 #include "DataSource.h"
+#include "PropertyChange.h"
 
 #include <QQmlEngine>
 
@@ -63,18 +64,12 @@ DataSource *DataSourceGroup::append(const QVariantMap &config)
 void DataSourceGroup::setCurrentIndex(int index)
 {
     DataSource *current = (index >= 0 && index < m_sources.size()) ? m_sources.at(index) : nullptr;
-    if (current == m_current)
-        return;
-    m_current = current;
-    emit currentItemChanged();
+    Report::assignAndNotify(this, &DataSourceGroup::currentItemChanged, m_current, current);
 }
 
 void DataSourceGroup::setIcon(const QString &icon)
 {
-    if (icon == m_icon)
-        return;
-    m_icon = icon;
-    emit iconChanged();
+    Report::assignAndNotify(this, &DataSourceGroup::iconChanged, m_icon, icon);
 }
 
 } // namespace Platform

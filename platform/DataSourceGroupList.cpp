@@ -1,6 +1,7 @@
 #include "DataSourceGroupList.h"
 
 #include "DataSourceGroup.h"
+#include "PropertyChange.h"
 
 #include <QQmlEngine>
 
@@ -51,11 +52,7 @@ DataSourceGroup *DataSourceGroupList::ensureGroup(const QString &name)
 
 void DataSourceGroupList::setCurrentGroup(const QString &name)
 {
-    DataSourceGroup *current = group(name);
-    if (current == m_current)
-        return;
-    m_current = current;
-    emit currentItemChanged();
+    Report::assignAndNotify(this, &DataSourceGroupList::currentItemChanged, m_current, group(name));
 }
 
 int DataSourceGroupList::rowCount(const QModelIndex &parent) const

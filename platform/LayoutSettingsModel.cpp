@@ -1,6 +1,7 @@
 #include "LayoutSettingsModel.h"
 
 #include "PlatformLog.h"
+#include "PropertyChange.h"
 #include "decorator/construction/LayoutWriter.h"
 #include "decorator/entities/LayoutNode.h"
 #include "formular/manager/LayoutManager.h"
@@ -109,10 +110,7 @@ QVariantList LayoutSettingsModel::layouts() const
 
 void LayoutSettingsModel::setName(const QString &name)
 {
-    if (d->name == name)
-        return;
-    d->name = name;
-    emit nameChanged();
+    Report::assignAndNotify(this, &LayoutSettingsModel::nameChanged, d->name, name);
 }
 
 QString LayoutSettingsModel::filePath(const QString &uuid) const
@@ -123,10 +121,7 @@ QString LayoutSettingsModel::filePath(const QString &uuid) const
 
 void LayoutSettingsModel::setMessage(const QString &key)
 {
-    if (d->message == key)
-        return;
-    d->message = key;
-    emit messageChanged();
+    Report::assignAndNotify(this, &LayoutSettingsModel::messageChanged, d->message, key);
 }
 
 void LayoutSettingsModel::setCurrent(const QString &uuid, const QString &name, bool isNew)

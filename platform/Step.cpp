@@ -1,5 +1,7 @@
 #include "QZV/Step.h"
 
+#include "PropertyChange.h"
+
 namespace QZV {
 namespace Workflow {
 
@@ -26,10 +28,7 @@ QString Step::name() const
 
 void Step::setName(const QString &name)
 {
-    if (d->name == name)
-        return;
-    d->name = name;
-    emit nameChanged();
+    Report::assignAndNotify(this, &Step::nameChanged, d->name, name);
 }
 
 QUrl Step::page() const
@@ -39,10 +38,7 @@ QUrl Step::page() const
 
 void Step::setPage(const QUrl &page)
 {
-    if (d->page == page)
-        return;
-    d->page = page;
-    emit pageChanged();
+    Report::assignAndNotify(this, &Step::pageChanged, d->page, page);
 }
 
 bool Step::accessable() const
@@ -52,10 +48,7 @@ bool Step::accessable() const
 
 void Step::setAccessable(bool accessable)
 {
-    if (d->accessable == accessable)
-        return;
-    d->accessable = accessable;
-    emit accessableChanged();
+    Report::assignAndNotify(this, &Step::accessableChanged, d->accessable, accessable);
 }
 
 int Step::stepNumber() const
@@ -65,10 +58,7 @@ int Step::stepNumber() const
 
 void Step::setStepNumber(int stepNumber)
 {
-    if (d->stepNumber == stepNumber)
-        return;
-    d->stepNumber = stepNumber;
-    emit stepNumberChanged();
+    Report::assignAndNotify(this, &Step::stepNumberChanged, d->stepNumber, stepNumber);
 }
 
 } // namespace Workflow

@@ -1,5 +1,6 @@
 #include "QZV/Workflow.h"
 
+#include "PropertyChange.h"
 #include <QPointer>
 #include <QVector>
 
@@ -53,10 +54,7 @@ QString Workflow::name() const
 
 void Workflow::setName(const QString &name)
 {
-    if (d->name == name)
-        return;
-    d->name = name;
-    emit nameChanged();
+    Report::assignAndNotify(this, &Workflow::nameChanged, d->name, name);
 }
 
 QQmlListProperty<Step> Workflow::steps()

@@ -4,6 +4,7 @@
 #include "DataSourceManager.h"
 #include "QZV/Platform.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,7 @@ void tst_DataSourceManager::startsEmpty()
 void tst_DataSourceManager::hostFillsGroupsAndChoice()
 {
     DataSourceManager manager;
+    QAbstractItemModelTester tester(manager.groupList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     fill(manager);
     auto *list = manager.groupList();
     QCOMPARE(list->count(), 2);

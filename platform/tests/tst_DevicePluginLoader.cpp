@@ -2,6 +2,7 @@
 #include "DevicePluginLoader.h"
 #include "QZV/IDevicePlugin.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QPluginLoader>
 #include <QQmlEngine>
@@ -104,6 +105,7 @@ void tst_DevicePluginLoader::listsDeviceAnswers()
 
     QQmlEngine engine;
     QZV::Platform::DeviceListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setDevices(DevicePluginLoader::load(folder.path(), engine));
 
     QCOMPARE(model.rowCount(), 1);

@@ -4,6 +4,7 @@
 #include "formular/construction/PlaceholderCreator.h"
 #include "formular/listmodel/PlaceholderListModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -174,6 +175,7 @@ void tst_Placeholders::listModelShowsOneCategory()
 {
     const auto sparkel = builtCatalogue().value(QStringLiteral("Sparkel"));
     PlaceholderListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
     model.setPlaceholderMap(sparkel);
     QCOMPARE(model.rowCount(), 3);
@@ -198,6 +200,7 @@ void tst_Placeholders::listModelShowsOneCategory()
 void tst_Placeholders::listModelResetsOnlyOnChange()
 {
     PlaceholderListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     const QHash<QString, QString> map{{QStringLiteral("Tev"), QStringLiteral("{PTV}")}};
     model.setPlaceholderMap(map);

@@ -8,6 +8,7 @@
 #include "support/MeasureBuilders.h"
 #include "support/SignalRecorder.h"
 
+#include <QAbstractItemModelTester>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +38,49 @@ QStringList listedFolders(QAbstractItemModel const &model)
         result << model.index(row, 0).data(MeasureSetListModel::FolderPathRole).toString();
     return result;
 }
+
+// Runs Qt's model tester over a measure-set list and keeps what it reports.
+// The list's roles are numbered 0 to 4 as the pages know them, over Qt's general
+// roles, so the tester's check that role 4 (Qt's status tip, here "Entity", a
+// pointer) converts to text is expected to fail; every other finding is a fault.
+class CheckedListModel
+{
+public:
+    explicit CheckedListModel(QAbstractItemModel *model)
+    {
+        findings().clear();
+        previous = qInstallMessageHandler(&CheckedListModel::collect);
+        tester =
+            std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+    ~CheckedListModel() { qInstallMessageHandler(previous); }
+
+    // The findings other than the one the role numbers cause.
+    QStringList faults() const
+    {
+        QStringList result;
+        for (const QString &finding : findings()) {
+            if (!finding.contains(QLatin1String("variant.canConvert<QString>()")))
+                result << finding;
+        }
+        return result;
+    }
+
+private:
+    static QStringList &findings()
+    {
+        static QStringList all;
+        return all;
+    }
+    static void collect(QtMsgType, QMessageLogContext const &context, QString const &message)
+    {
+        if (QLatin1String(context.category) == QLatin1String("qt.modeltest"))
+            findings() << message;
+    }
+
+    QtMessageHandler previous = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
 
 void addSets(QStringList const &names)
 {
@@ -81,6 +125,7 @@ private slots:
         set->SetRecommendation("check again");
         MeasureManager::Instance()->AddMeasureSet(set);
         MeasureSetListModel model;
+        CheckedListModel checked(&model);
         const QModelIndex index = model.index(0, 0);
         QCOMPARE(index.data(MeasureSetListModel::NameRole).toString(), name);
         QCOMPARE(index.data(MeasureSetListModel::IdRole).toString(), set->Id().toString());
@@ -92,6 +137,7 @@ private slots:
         QVERIFY(!index.data(-1).isValid());
         QCOMPARE(model.rowCount(index), 0);
         QVERIFY(!model.data(model.index(1, 0), 1).isValid());
+        QCOMPARE(checked.faults(), QStringList());
     }
 
     // Every change of the manager's list is one reset, in any list model alive.
@@ -99,6 +145,7 @@ private slots:
     {
         addSets({"/a"});
         MeasureSetListModel snapshot;
+        CheckedListModel checked(&snapshot);
         ResultPageViewModel page;
         QSignalSpy resets(&snapshot, &QAbstractItemModel::modelReset);
         QCOMPARE(listedFolders(snapshot), QStringList{"/a"});
@@ -107,6 +154,7 @@ private slots:
         QCOMPARE(resets.count(), 3);
         QCOMPARE(listedFolders(snapshot), QStringList({"/c", "/a", "/b"}));
         QCOMPARE(listedFolders(*page.MeasureSetList()), QStringList({"/c", "/a", "/b"}));
+        QCOMPARE(checked.faults(), QStringList());
     }
 
     void moves_data()

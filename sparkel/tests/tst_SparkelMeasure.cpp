@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 using Sparkel::Entities::Measures::DiagramData;
@@ -67,6 +68,36 @@ private slots:
         SparkelMeasure measure;
         measure.SetType(Kind::MeasureType(kind));
         QCOMPARE(measure.Name(), name);
+    }
+
+    void isSet_data()
+    {
+        const double lowest = std::numeric_limits<double>::lowest();
+        const double max = std::numeric_limits<double>::max();
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("NotSet") << SparkelMeasure::NotSet << false;
+        QTest::newRow("lowest double") << lowest << false;
+        QTest::newRow("NotSet read back rounded") << -1.79769e308 << false;
+        QTest::newRow("half of NotSet") << SparkelMeasure::NotSet / 2 << false;
+        QTest::newRow("just above half of NotSet") << std::nextafter(SparkelMeasure::NotSet / 2, 0.0) << true;
+        QTest::newRow("-1e300") << -1e300 << true;
+        QTest::newRow("-1") << -1.0 << true;
+        QTest::newRow("zero") << 0.0 << true;
+        QTest::newRow("-0") << -0.0 << true;
+        QTest::newRow("42.5") << 42.5 << true;
+        QTest::newRow("largest double") << max << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
+    }
+
+    void isSet()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, set);
+        QCOMPARE(SparkelMeasure::isSet(value), set);
+        static_assert(!SparkelMeasure::isSet(SparkelMeasure::NotSet), "usable at compile time");
     }
 
     // Whether a second value counts as a change, for each comparison rule.

@@ -153,12 +153,23 @@ TestCase {
         tryCompare(named("layoutStackView"), "depth", 1)
         FEManager.formularState = FormularState.DESIGN
 
+        // The editor pages set the shade themselves; from here on it follows the
+        // busy indicator again, as the main window declares it.
+        var indicator = named("indicator")
+        named("dimmer").visible = Qt.binding(function() { return indicator.running })
         mouseClick(named("deleteButton", templateRow("Joint report B")))
         var confirm = named("deleteTemplateConfirm", templatesPage())
         tryCompare(confirm, "opened", true)
+        verify(confirm.modal)
         confirm.accepted()
         tryVerify(function() { return LayoutSettingsModel.layouts.length === 0 }, 2000)
         verify(!named("dimmer").visible)
         tryCompare(named("noTemplates"), "visible", true)
+
+        // The main window's shade still follows its busy indicator.
+        indicator.running = true
+        verify(named("dimmer").visible)
+        indicator.running = false
+        verify(!named("dimmer").visible)
     }
 }

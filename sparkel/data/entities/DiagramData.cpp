@@ -1,5 +1,7 @@
 #include "DiagramData.h"
 
+#include "PropertyChange.h"
+
 namespace Sparkel::Entities::Measures {
 
 namespace {
@@ -65,50 +67,32 @@ bool DiagramData::Selected() const
 
 void DiagramData::SetName(QString const &name)
 {
-    if (d->name == name)
-        return;
-    d->name = name;
-    emit NameChanged(d->name);
+    Report::assignAndNotify(this, &DiagramData::NameChanged, d->name, name);
 }
 
 void DiagramData::SetCategory(QString const &category)
 {
-    if (d->category == category)
-        return;
-    d->category = category;
-    emit CategoryChanged(d->category);
+    Report::assignAndNotify(this, &DiagramData::CategoryChanged, d->category, category);
 }
 
 void DiagramData::SetImage(QString const &image)
 {
-    if (d->image == image)
-        return;
-    d->image = image;
-    emit ImageChanged(d->image);
+    Report::assignAndNotify(this, &DiagramData::ImageChanged, d->image, image);
 }
 
 void DiagramData::SetComment(QString const &comment)
 {
-    if (d->comment == comment)
-        return;
-    d->comment = comment;
-    emit CommentChanged(d->comment);
+    Report::assignAndNotify(this, &DiagramData::CommentChanged, d->comment, comment);
 }
 
 void DiagramData::SetExpanded(bool expanded)
 {
-    if (d->expanded == expanded)
-        return;
-    d->expanded = expanded;
-    emit ExpandedChanged(d->expanded);
+    Report::assignAndNotify(this, &DiagramData::ExpandedChanged, d->expanded, expanded);
 }
 
 void DiagramData::SetSelected(bool selected)
 {
-    if (d->selected == selected)
-        return;
-    d->selected = selected;
-    emit SelectedChanged(d->selected);
+    Report::assignAndNotify(this, &DiagramData::SelectedChanged, d->selected, selected);
 }
 
 } // namespace Sparkel::Entities::Measures

@@ -1,6 +1,7 @@
 #include "MeasureSet.h"
 
 #include "DiagramData.h"
+#include "PropertyChange.h"
 #include "SparkelMeasure.h"
 
 #include <algorithm>
@@ -222,10 +223,7 @@ void MeasureSet::SetDescription(QString const &text)
 
 void MeasureSet::SetSelected(bool selected)
 {
-    if (d->selected == selected)
-        return;
-    d->selected = selected;
-    emit SelectedChanged();
+    Report::assignAndNotify(this, &MeasureSet::SelectedChanged, d->selected, selected);
 }
 
 QList<std::shared_ptr<SparkelMeasure>> MeasureSet::Measures() const

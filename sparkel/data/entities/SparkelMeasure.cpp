@@ -2,6 +2,8 @@
 
 #include "DiagramData.h"
 #include "FuzzyCompare.h"
+#include "PropertyChange.h"
+#include "data/manager/Sensors.h"
 
 namespace Sparkel::Entities::Measures {
 
@@ -73,23 +75,8 @@ SparkelMeasure::~SparkelMeasure()
 
 QString SparkelMeasure::NameOf(MeasureType type)
 {
-    switch (type) {
-    case Enumerations::Flex:
-        return QStringLiteral("Flex");
-    case Enumerations::Internal:
-        return QStringLiteral("Internal");
-    case Enumerations::Parabolic:
-        return QStringLiteral("Parabolic");
-    case Enumerations::ContactProbe:
-        return QStringLiteral("ContactProbe");
-    case Enumerations::HFCT:
-        return QStringLiteral("HFCT");
-    case Enumerations::TEV:
-        return QStringLiteral("TEV");
-    case Enumerations::LRHR:
-        return QStringLiteral("LRHR");
-    }
-    return QStringLiteral("Unknown");
+    const auto *sensor = Manager::sensorOf(type);
+    return sensor ? sensor->key.toString() : QStringLiteral("Unknown");
 }
 
 SparkelMeasure::MeasureType SparkelMeasure::Type() const
@@ -157,10 +144,7 @@ QDate SparkelMeasure::Recalib() const
     }                                                                                                                  \
     void SparkelMeasure::Setter(double value)                                                                          \
     {                                                                                                                  \
-        if (EQUAL(d->field, value))                                                                                    \
-            return;                                                                                                    \
-        d->field = value;                                                                                              \
-        emit Getter##Changed(d->field);                                                                                \
+        Report::assignAndNotify(this, &SparkelMeasure::Getter##Changed, d->field, value, EQUAL);                       \
     }
 
 SPARKEL_MEASURE_DOUBLE(Temperature, SetTemperature, temperature, fuzzyEqualNearZero)
@@ -205,18 +189,12 @@ void SparkelMeasure::SetQr(QString const &qr)
 
 void SparkelMeasure::SetDate(QDate const &date)
 {
-    if (d->date == date)
-        return;
-    d->date = date;
-    emit DateChanged(d->date);
+    Report::assignAndNotify(this, &SparkelMeasure::DateChanged, d->date, date);
 }
 
 void SparkelMeasure::SetTime(QTime const &time)
 {
-    if (d->time == time)
-        return;
-    d->time = time;
-    emit TimeChanged(d->time);
+    Report::assignAndNotify(this, &SparkelMeasure::TimeChanged, d->time, time);
 }
 
 void SparkelMeasure::SetHistLevel(QList<double> values)
@@ -238,10 +216,7 @@ void SparkelMeasure::SetPrpdPoints(QList<PrpdPoint> points)
 
 void SparkelMeasure::SetType(MeasureType const &type)
 {
-    if (d->type == type)
-        return;
-    d->type = type;
-    emit TypeChanged(d->type);
+    Report::assignAndNotify(this, &SparkelMeasure::TypeChanged, d->type, type);
 }
 
 void SparkelMeasure::SetSn(QString sn)
@@ -254,10 +229,7 @@ void SparkelMeasure::SetSn(QString sn)
 
 void SparkelMeasure::SetRecalib(QDate recalib)
 {
-    if (d->recalib == recalib)
-        return;
-    d->recalib = recalib;
-    emit RecalibChanged(d->recalib);
+    Report::assignAndNotify(this, &SparkelMeasure::RecalibChanged, d->recalib, std::move(recalib));
 }
 
 void SparkelMeasure::SetSwVersion(QString version)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 
+#include <limits>
 #include <memory>
 
 namespace Sparkel::Entities::Measures {
@@ -72,6 +73,14 @@ public:
 
     // The value of every double that was not read from a file.
     static constexpr double NotSet = -1.7976931348623157e308;
+
+    // True for a value that was measured: finite and not NotSet. Anything in the
+    // lower half of the double range counts as NotSet, so that NotSet written to
+    // text and read back (rounded) still reads "not set".
+    static constexpr bool isSet(double value)
+    {
+        return value > NotSet / 2 && value <= std::numeric_limits<double>::max();
+    }
 
     explicit SparkelMeasure(QObject *parent = nullptr);
     ~SparkelMeasure() override;

@@ -1,5 +1,6 @@
 #include "MeasureManager.h"
 
+#include "PropertyChange.h"
 #include "SparkelLog.h"
 #include "data/entities/IBasicData.h"
 
@@ -119,10 +120,8 @@ void MeasureManager::Move(int from, int to)
 
 void MeasureManager::SetBackgroundNoiseLevel(std::shared_ptr<IMeasureSet> measureSet)
 {
-    if (d->backgroundNoise == measureSet)
-        return;
-    d->backgroundNoise = std::move(measureSet);
-    emit BackgroundNoiseLevelChanged();
+    Report::assignAndNotify(this, &MeasureManager::BackgroundNoiseLevelChanged, d->backgroundNoise,
+                            std::move(measureSet));
 }
 
 void MeasureManager::SetBasicData(IBasicData *provider)

@@ -4,6 +4,7 @@
 #include "data/entities/IBasicData.h"
 #include "data/entities/SparkelMeasure.h"
 #include "data/manager/MeasureManager.h"
+#include "data/manager/Sensors.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -34,7 +35,7 @@ QString translated(QString const &text)
 
 bool isSet(double value)
 {
-    return std::isfinite(value) && value != SparkelMeasure::NotSet;
+    return SparkelMeasure::isSet(value);
 }
 
 // Locale-independent, six significant digits; "-" for a value not measured.
@@ -59,19 +60,15 @@ QString valueLine(Section const &section)
     return line;
 }
 
-// A set's measurements by sensor key, in key order. LRHR is not exported.
+// A set's exported measurements by sensor key, in key order.
 SensorMeasures sensorMeasures(IMeasureSet const &set)
 {
-    const SensorMeasures all = {{QStringLiteral("ContactProbe"), set.ContactProbe()},
-                                {QStringLiteral("Flex"), set.Flex()},
-                                {QStringLiteral("HFCT"), set.HFCT()},
-                                {QStringLiteral("Internal"), set.Internal()},
-                                {QStringLiteral("Parabolic"), set.Parabolic()},
-                                {QStringLiteral("TEV"), set.TEV()}};
     SensorMeasures present;
-    for (const auto &entry : all) {
-        if (entry.second)
-            present.push_back(entry);
+    for (const auto &sensor : Manager::sensorsByKey()) {
+        if (!sensor.exportedToCsv)
+            continue;
+        if (auto measure = set.MeasureByType(sensor.type))
+            present.emplace_back(sensor.key.toString(), std::move(measure));
     }
     return present;
 }
@@ -96,13 +93,16 @@ Section deviceSection(std::shared_ptr<IMeasureSet> const &set)
 {
     if (!set)
         return {};
-    std::shared_ptr<SparkelMeasure> measure = set->Internal();
-    if (!measure)
-        measure = set->Flex();
-    if (!measure)
-        measure = set->ContactProbe();
-    if (!measure)
-        measure = set->Parabolic();
+    std::shared_ptr<SparkelMeasure> measure;
+    int rank = 0;
+    for (const auto &sensor : Manager::sensors) {
+        if (sensor.deviceRank == 0 || (measure && sensor.deviceRank > rank))
+            continue;
+        if (auto candidate = set->MeasureByType(sensor.type)) {
+            measure = std::move(candidate);
+            rank = sensor.deviceRank;
+        }
+    }
     if (!measure)
         return {};
     const QLocale system = QLocale::system();

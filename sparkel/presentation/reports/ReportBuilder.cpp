@@ -7,6 +7,7 @@
 #include "data/entities/SparkelMeasure.h"
 #include "data/manager/IMeasureSet.h"
 #include "data/manager/MeasureManager.h"
+#include "data/manager/Sensors.h"
 #include "decorator/attributes/PositionAttribute.h"
 #include "decorator/construction/HandleError.h"
 #include "decorator/construction/LayoutReader.h"
@@ -85,32 +86,21 @@ constexpr int pictureMaxHeight = 480;
 
 SensorTable sensorsOf(const IMeasureSet &set)
 {
-    return {{QStringLiteral("ContactProbe"), set.ContactProbe()},
-            {QStringLiteral("Flex"), set.Flex()},
-            {QStringLiteral("HFCT"), set.HFCT()},
-            {QStringLiteral("Internal"), set.Internal()},
-            {QStringLiteral("LRHR"), set.LRHR()},
-            {QStringLiteral("Parabolic"), set.Parabolic()},
-            {QStringLiteral("TEV"), set.TEV()}};
+    SensorTable table;
+    for (const auto &sensor : Sparkel::Manager::sensors)
+        table[sensor.key.toString()] = set.MeasureByType(sensor.type);
+    return table;
 }
 
 bool isSet(double value)
 {
-    // Values the instrument did not give are the most negative double.
-    return std::isfinite(value) && value > SparkelMeasure::NotSet / 2;
+    return SparkelMeasure::isSet(value);
 }
 
 QString levelUnit(MeasureType type)
 {
-    switch (type) {
-    case MeasureType::HFCT:
-    case MeasureType::LRHR:
-        return QStringLiteral("µV");
-    case MeasureType::TEV:
-        return QStringLiteral("dB");
-    default:
-        return QStringLiteral("dBµV");
-    }
+    const auto *sensor = Sparkel::Manager::sensorOf(type);
+    return sensor ? sensor->levelUnit.toString() : QStringLiteral("dBµV");
 }
 
 std::shared_ptr<ControlItem> asControl(const std::shared_ptr<IItem> &item)
@@ -241,15 +231,8 @@ struct ReportBuilder::Private
 
     QUuid logoUuid{QStringLiteral("{e48dd7fd-0776-4c03-84e1-6cec19445436}")};
 
-    QString acousticPath = resourceRoot + QStringLiteral("Icons/Acoustic.png");
-    QString hfctPath = resourceRoot + QStringLiteral("Icons/HFCT.png");
-    QString tevPath = resourceRoot + QStringLiteral("Icons/TEV.png");
-    QString lrhrPath = resourceRoot + QStringLiteral("Icons/LRHR.png");
-
-    QString acousticIcon;
-    QString hfctIcon;
-    QString tevIcon;
-    QString lrhrIcon;
+    // Each sensor icon loaded once, by its base name.
+    std::map<QString, QString> sensorIcons;
 
     QLocale locale;
     std::shared_ptr<DetailNode> firstPage;
@@ -269,17 +252,25 @@ struct ReportBuilder::Private
         return isSet(value) ? locale.toString(value, 'f', 0) : QStringLiteral("-");
     }
 
+    QString iconNamed(QStringView name) const
+    {
+        const auto found = sensorIcons.find(name.toString());
+        return found != sensorIcons.end() ? found->second : QString();
+    }
+
+    // An unknown kind is drawn as an acoustic sensor.
     QString sensorIcon(MeasureType type) const
     {
-        switch (type) {
-        case MeasureType::HFCT:
-            return hfctIcon;
-        case MeasureType::TEV:
-            return tevIcon;
-        case MeasureType::LRHR:
-            return lrhrIcon;
-        default:
-            return acousticIcon;
+        const auto *sensor = Sparkel::Manager::sensorOf(type);
+        return iconNamed(sensor ? sensor->icon : u"Acoustic");
+    }
+
+    void loadSensorIcons()
+    {
+        for (const auto &sensor : Sparkel::Manager::sensors) {
+            const QString name = sensor.icon.toString();
+            if (sensorIcons.find(name) == sensorIcons.end())
+                sensorIcons[name] = loadIcon(resourceRoot + QStringLiteral("Icons/%1.png").arg(name));
         }
     }
 
@@ -366,10 +357,7 @@ ReportBuilder::ReportBuilder(QObject *parent)
     }
     if (d->feManager) {
         d->layoutManager = d->feManager->layoutManager();
-        d->acousticIcon = d->loadIcon(d->acousticPath);
-        d->hfctIcon = d->loadIcon(d->hfctPath);
-        d->tevIcon = d->loadIcon(d->tevPath);
-        d->lrhrIcon = d->loadIcon(d->lrhrPath);
+        d->loadSensorIcons();
     }
     connect(d->measureManager.get(), &MeasureManager::dataChanged, this, &ReportBuilder::createReport);
 }
@@ -813,11 +801,8 @@ void ReportBuilder::Private::imagePages(const std::vector<DiagramData *> &select
         }
         const auto target = pages.back();
         if (const auto row = readFirstPage(imageLineTemplate)) {
-            const QString name = entry->Name().toUpper();
-            const QString icon = name == QLatin1String("TEV")    ? tevIcon
-                                 : name == QLatin1String("HFCT") ? hfctIcon
-                                 : name == QLatin1String("LRHR") ? lrhrIcon
-                                                                 : acousticIcon;
+            const auto *sensor = Sparkel::Manager::sensorNamed(entry->Name());
+            const QString icon = iconNamed(sensor ? sensor->icon : u"Acoustic");
             ValueTable table{{QStringLiteral("icon"), icon},
                              {QStringLiteral("name"), entry->Name()},
                              {QStringLiteral("comment"), entry->Comment()},

@@ -1,5 +1,6 @@
 #include "AboutPageViewModel.h"
 
+#include "PropertyChange.h"
 #include "SparkelLog.h"
 #include "data/entities/PdConfig.h"
 #include "data/parsers/PdConfigParser.h"
@@ -79,10 +80,7 @@ void AboutPageViewModel::setConfig(QVariant Config)
 
 void AboutPageViewModel::setLoaded(bool Loaded)
 {
-    if (Loaded == d->loaded)
-        return;
-    d->loaded = Loaded;
-    emit LoadedChanged(d->loaded);
+    Report::assignAndNotify(this, &AboutPageViewModel::LoadedChanged, d->loaded, Loaded);
 }
 
 } // namespace Sparkel::ViewModels

@@ -1,14 +1,17 @@
 #include "BaseMeasureViewModel.h"
 
+#include "PropertyChange.h"
 #include "SparkelLog.h"
 #include "data/entities/MeasureSet.h"
 #include "data/entities/SparkelMeasure.h"
+#include "data/manager/Sensors.h"
 #include "data/parsers/MeasureLoader.h"
 
 #include <exception>
 
 namespace Sparkel::ViewModels {
 
+using Sparkel::Entities::Enumerations::MeasureType;
 using Sparkel::Entities::Measures::MeasureSet;
 using Sparkel::Entities::Measures::SparkelMeasure;
 
@@ -18,6 +21,15 @@ QVariant measureVariant(std::shared_ptr<SparkelMeasure> const &measure)
 {
     return QVariant::fromValue(measure.get());
 }
+
+// The order in which a reset announces the sensors' properties; the pages and
+// their tests see exactly this sequence.
+constexpr MeasureType presenceResetOrder[] = {MeasureType::ContactProbe, MeasureType::Flex,      MeasureType::HFCT,
+                                              MeasureType::Internal,     MeasureType::Parabolic, MeasureType::TEV,
+                                              MeasureType::LRHR};
+constexpr MeasureType measureResetOrder[] = {MeasureType::Flex,         MeasureType::Internal, MeasureType::Parabolic,
+                                             MeasureType::ContactProbe, MeasureType::TEV,      MeasureType::HFCT,
+                                             MeasureType::LRHR};
 
 } // namespace
 
@@ -43,6 +55,35 @@ struct BaseMeasureViewModel::Private
     std::shared_ptr<IMeasureSet> currentSet;
     uint acousticCount = 0;
     bool loaded = false;
+
+    // The properties that show one sensor.
+    struct SensorProperties
+    {
+        MeasureType type;
+        QVariant Private::*measure;
+        void (BaseMeasureViewModel::*setPresent)(bool);
+        void (BaseMeasureViewModel::*setMeasure)(QVariant);
+    };
+
+    static SensorProperties const &propertiesOf(MeasureType type)
+    {
+        using Model = BaseMeasureViewModel;
+        static const SensorProperties all[] = {
+            {MeasureType::ContactProbe, &Private::acousticCPMeasure, &Model::setHasCP, &Model::setAcousticCPMeasure},
+            {MeasureType::Flex, &Private::acousticFlexMeasure, &Model::setHasFlex, &Model::setAcousticFlexMeasure},
+            {MeasureType::HFCT, &Private::hfctMeasure, &Model::setHasHfct, &Model::setHfctMeasure},
+            {MeasureType::Internal, &Private::acousticIntMeasure, &Model::setHasInt, &Model::setAcousticIntMeasure},
+            {MeasureType::Parabolic, &Private::acousticParabolMeasure, &Model::setHasParabol,
+             &Model::setAcousticParabolMeasure},
+            {MeasureType::TEV, &Private::tevMeasure, &Model::setHasTev, &Model::setTevMeasure},
+            {MeasureType::LRHR, &Private::lrhrMeasure, &Model::setHasLRHR, &Model::setLRHRMeasure},
+        };
+        for (auto const &properties : all) {
+            if (properties.type == type)
+                return properties;
+        }
+        Q_UNREACHABLE();
+    }
 };
 
 BaseMeasureViewModel::BaseMeasureViewModel(QObject *parent)
@@ -50,13 +91,8 @@ BaseMeasureViewModel::BaseMeasureViewModel(QObject *parent)
     , d(std::make_unique<Private>())
 {
     d->primaryMeasure = emptyMeasure();
-    d->acousticFlexMeasure = emptyMeasure();
-    d->acousticIntMeasure = emptyMeasure();
-    d->acousticParabolMeasure = emptyMeasure();
-    d->acousticCPMeasure = emptyMeasure();
-    d->tevMeasure = emptyMeasure();
-    d->hfctMeasure = emptyMeasure();
-    d->lrhrMeasure = emptyMeasure();
+    for (const auto &sensor : Manager::sensors)
+        (*d).*Private::propertiesOf(sensor.type).measure = emptyMeasure();
     connect(&d->loader, &Parsers::MeasureLoader::MeasureSetLoaded, this, &BaseMeasureViewModel::measureSetLoaded,
             Qt::DirectConnection);
 }
@@ -150,10 +186,7 @@ std::shared_ptr<BaseMeasureViewModel::IMeasureSet> BaseMeasureViewModel::Current
 
 void BaseMeasureViewModel::SetFolder(QString folder)
 {
-    if (folder == d->folder)
-        return;
-    d->folder = folder;
-    emit FolderChanged(d->folder);
+    Report::assignAndNotify(this, &BaseMeasureViewModel::FolderChanged, d->folder, std::move(folder));
 }
 
 // The plain setters below announce every call, also an unchanged value: a page
@@ -295,61 +328,23 @@ void BaseMeasureViewModel::measureSetLoaded(QObject *, std::shared_ptr<IMeasureS
 
     // Nothing of the previous set survives.
     setAcousticCount(0);
-    setHasCP(false);
-    setHasFlex(false);
-    setHasHfct(false);
-    setHasInt(false);
-    setHasParabol(false);
-    setHasTev(false);
-    setHasLRHR(false);
+    for (const MeasureType type : presenceResetOrder)
+        (this->*Private::propertiesOf(type).setPresent)(false);
     d->primaryMeasure = emptyMeasure();
-    d->acousticFlexMeasure = emptyMeasure();
-    d->acousticIntMeasure = emptyMeasure();
-    d->acousticParabolMeasure = emptyMeasure();
-    d->acousticCPMeasure = emptyMeasure();
-    d->tevMeasure = emptyMeasure();
-    d->hfctMeasure = emptyMeasure();
-    d->lrhrMeasure = emptyMeasure();
+    for (const auto &sensor : Manager::sensors)
+        (*d).*Private::propertiesOf(sensor.type).measure = emptyMeasure();
 
-    // The last present sensor of this order supplies the primary measure.
-    if (const auto tev = measureSet->TEV()) {
-        setTevMeasure(measureVariant(tev));
-        setHasTev(true);
-        setPrimaryMeasure(measureVariant(tev));
-    }
-    if (const auto hfct = measureSet->HFCT()) {
-        setHfctMeasure(measureVariant(hfct));
-        setHasHfct(true);
-        setPrimaryMeasure(measureVariant(hfct));
-    }
-    if (const auto contactProbe = measureSet->ContactProbe()) {
-        setAcousticCPMeasure(measureVariant(contactProbe));
-        setHasCP(true);
-        setAcousticCount(d->acousticCount + 1);
-        setPrimaryMeasure(measureVariant(contactProbe));
-    }
-    if (const auto parabolic = measureSet->Parabolic()) {
-        setAcousticParabolMeasure(measureVariant(parabolic));
-        setHasParabol(true);
-        setAcousticCount(d->acousticCount + 1);
-        setPrimaryMeasure(measureVariant(parabolic));
-    }
-    if (const auto flex = measureSet->Flex()) {
-        setAcousticFlexMeasure(measureVariant(flex));
-        setHasFlex(true);
-        setAcousticCount(d->acousticCount + 1);
-        setPrimaryMeasure(measureVariant(flex));
-    }
-    if (const auto internal = measureSet->Internal()) {
-        setAcousticIntMeasure(measureVariant(internal));
-        setHasInt(true);
-        setAcousticCount(d->acousticCount + 1);
-        setPrimaryMeasure(measureVariant(internal));
-    }
-    if (const auto lrhr = measureSet->LRHR()) {
-        setLRHRMeasure(measureVariant(lrhr));
-        setHasLRHR(true);
-        setPrimaryMeasure(measureVariant(lrhr));
+    // The last present sensor of the table's order supplies the primary measure.
+    for (const auto &sensor : Manager::sensors) {
+        const auto measure = measureSet->MeasureByType(sensor.type);
+        if (!measure)
+            continue;
+        const auto &properties = Private::propertiesOf(sensor.type);
+        (this->*properties.setMeasure)(measureVariant(measure));
+        (this->*properties.setPresent)(true);
+        if (sensor.acoustic)
+            setAcousticCount(d->acousticCount + 1);
+        setPrimaryMeasure(measureVariant(measure));
     }
 
     // A set that is not current yet becomes current and is shown once more.
@@ -360,21 +355,11 @@ void BaseMeasureViewModel::measureSetLoaded(QObject *, std::shared_ptr<IMeasureS
 void BaseMeasureViewModel::resetData()
 {
     SetFolder(QString());
-    setHasCP(false);
-    setHasFlex(false);
-    setHasHfct(false);
-    setHasInt(false);
-    setHasParabol(false);
-    setHasTev(false);
-    setHasLRHR(false);
+    for (const MeasureType type : presenceResetOrder)
+        (this->*Private::propertiesOf(type).setPresent)(false);
     setPrimaryMeasure(emptyMeasure());
-    setAcousticFlexMeasure(emptyMeasure());
-    setAcousticIntMeasure(emptyMeasure());
-    setAcousticParabolMeasure(emptyMeasure());
-    setAcousticCPMeasure(emptyMeasure());
-    setTevMeasure(emptyMeasure());
-    setHfctMeasure(emptyMeasure());
-    setLRHRMeasure(emptyMeasure());
+    for (const MeasureType type : measureResetOrder)
+        (this->*Private::propertiesOf(type).setMeasure)(emptyMeasure());
     d->currentSet = std::make_shared<MeasureSet>();
     setAcousticCount(0);
     setLoaded(false);

@@ -1,5 +1,6 @@
 #include "BasicDataViewModel.h"
 
+#include "PropertyChange.h"
 #include "data/entities/FuzzyCompare.h"
 #include "data/manager/MeasureManager.h"
 #include "data/repository/SparkelRepository.h"
@@ -97,26 +98,17 @@ QStringList BasicDataViewModel::SwitchgearTypes() const
 
 void BasicDataViewModel::setName(QString name)
 {
-    if (name == d->name)
-        return;
-    d->name = name;
-    emit NameChanged(d->name);
+    Report::assignAndNotify(this, &BasicDataViewModel::NameChanged, d->name, std::move(name));
 }
 
 void BasicDataViewModel::setLocation(QString location)
 {
-    if (location == d->location)
-        return;
-    d->location = location;
-    emit LocationChanged(d->location);
+    Report::assignAndNotify(this, &BasicDataViewModel::LocationChanged, d->location, std::move(location));
 }
 
 void BasicDataViewModel::setNumber(QString number)
 {
-    if (number == d->number)
-        return;
-    d->number = number;
-    emit NumberChanged(d->number);
+    Report::assignAndNotify(this, &BasicDataViewModel::NumberChanged, d->number, std::move(number));
 }
 
 void BasicDataViewModel::setSwitchgearType(QString switchgearType)
@@ -133,34 +125,23 @@ void BasicDataViewModel::setSwitchgearType(QString switchgearType)
 
 void BasicDataViewModel::setManufacturer(QString manufacturer)
 {
-    if (manufacturer == d->manufacturer)
-        return;
-    d->manufacturer = manufacturer;
-    emit ManufacturerChanged(d->manufacturer);
+    Report::assignAndNotify(this, &BasicDataViewModel::ManufacturerChanged, d->manufacturer, std::move(manufacturer));
 }
 
 void BasicDataViewModel::setVoltage(double voltage)
 {
-    if (Entities::relativelyEqual(d->voltage, voltage))
-        return;
-    d->voltage = voltage;
-    emit VoltageChanged(d->voltage);
+    Report::assignAndNotify(this, &BasicDataViewModel::VoltageChanged, d->voltage, voltage, Entities::relativelyEqual);
 }
 
 void BasicDataViewModel::setYearOfInstallation(QDate yearOfInstallation)
 {
-    if (yearOfInstallation == d->yearOfInstallation)
-        return;
-    d->yearOfInstallation = yearOfInstallation;
-    emit YearOfInstallationChanged(d->yearOfInstallation);
+    Report::assignAndNotify(this, &BasicDataViewModel::YearOfInstallationChanged, d->yearOfInstallation,
+                            std::move(yearOfInstallation));
 }
 
 void BasicDataViewModel::setInspector(QString inspector)
 {
-    if (inspector == d->inspector)
-        return;
-    d->inspector = inspector;
-    emit InspectorChanged(d->inspector);
+    Report::assignAndNotify(this, &BasicDataViewModel::InspectorChanged, d->inspector, std::move(inspector));
 }
 
 void BasicDataViewModel::setComment(QString comment)
@@ -189,10 +170,7 @@ void BasicDataViewModel::HandleBNLChanged()
 
 void BasicDataViewModel::setCustomer(QString Customer)
 {
-    if (Customer == d->customer)
-        return;
-    d->customer = Customer;
-    emit CustomerChanged(d->customer);
+    Report::assignAndNotify(this, &BasicDataViewModel::CustomerChanged, d->customer, std::move(Customer));
 }
 
 } // namespace Sparkel::ViewModels

@@ -36,7 +36,6 @@ Page {
 
     function askDelete(uuid) {
         pendingDelete = uuid
-        dimmer.visible = true
         deleteTemplateConfirm.open()
     }
 
@@ -50,18 +49,19 @@ Page {
     QZControls.ConfirmPopup {
         id: deleteTemplateConfirm
         objectName: "deleteTemplateConfirm"
+        // Shades and blocks the page by itself: the main window's shade follows
+        // the busy indicator and is left alone.
+        modal: true
         saveVisible: false
         headerText: qsTranslate("Platform", "DeleteTemplate")
         centerText: qsTranslate("Platform", "AreYouSureWantToDeleteLayout")
         onAccepted: {
             LayoutSettingsModel.deleteLayout(templatesPage.pendingDelete)
             templatesPage.pendingDelete = ""
-            dimmer.visible = false
             deleteTemplateConfirm.close()
         }
         onCancel: {
             templatesPage.pendingDelete = ""
-            dimmer.visible = false
             deleteTemplateConfirm.close()
         }
     }

@@ -18,4 +18,17 @@ bool assignAndNotify(Owner *owner, void (Sender::*changed)(), Field &field, Valu
     return true;
 }
 
+// The same for a changed signal that carries the new value.
+template<typename Owner, typename Sender, typename Argument, typename Field, typename Value,
+         typename Equal = std::equal_to<>>
+bool assignAndNotify(Owner *owner, void (Sender::*changed)(Argument), Field &field, Value &&value,
+                     Equal equal = Equal())
+{
+    if (equal(field, value))
+        return false;
+    field = std::forward<Value>(value);
+    emit(owner->*changed)(field);
+    return true;
+}
+
 } // namespace Report

@@ -73,17 +73,8 @@ TestCase {
         var stack = named("layoutStackView")
         tryCompare(stack, "depth", 2)
         tryCompare(stack, "busy", false)
-        // The form editor's toolbar belongs to the editor; its group captions are
-        // taller than the 12 pixels the toolbar gives them (they read whole on
-        // screen, nothing clips them). Known and left to the editor.
         save("editor-toolbar.png")
-        verify(ScreenCheck.colourCount(testCase, window) > 6, "the editor looks blank")
-        compare(ScreenCheck.popupsOutside(window), [])
-        var texts = ScreenCheck.textProblems(window)
-        var others = texts.filter(function(problem) { return !/^[a-zA-Z]+Label "[^"]*" is taller than its item \(\d+ > 12\)$/.test(problem) })
-        compare(others, [], "texts of the editor that do not read whole")
-        expectFail("", "the editor toolbar's group captions are taller than their 12-pixel items")
-        compare(texts, [], "texts of the editor that do not read whole")
+        ScreenCheck.verifyScreen(testCase, window, ["formularMenu"])
         stack.pop(null)
         tryCompare(stack, "busy", false)
     }

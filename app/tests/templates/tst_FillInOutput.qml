@@ -32,12 +32,6 @@ TestCase {
         return sparkelTest.run("pwd", []).trim()
     }
 
-    function completedJobs() {
-        return sparkelTest.run("lpstat", ["-W", "completed", "-o"]).split("\n").filter(function(line) {
-            return line.indexOf("PDF-") === 0
-        })
-    }
-
     // The fill-in view of the stored fixture, opened through its Fill in button.
     function openFillIn() {
         mouseClick(named("settingsButton"))
@@ -113,13 +107,19 @@ TestCase {
     }
 
     function test_3_printFromTheFillInView() {
-        // The test command starts the private queue "PDF": without it this
-        // path is not checked, which is a failure.
-        tryVerify(function() { return PrinterManager.printers.indexOf("PDF") >= 0 }, 10000,
-                  "the print queue \"PDF\" of the test command is not there: " + PrinterManager.printers)
+        // Required when the test command started the print queue; a developer's
+        // run without CUPS stops here and says so.
+        var queueProblem = sparkelTest.printQueueProblem()
+        verify(queueProblem === "" || !sparkelTest.printQueueRequired(), queueProblem)
+        if (queueProblem !== "") {
+            console.warn("The print path is not checked here: " + queueProblem)
+            return
+        }
+        tryVerify(function() { return PrinterManager.printers.indexOf(sparkelTest.printQueue()) >= 0 }, 10000,
+                  "the print queue is not listed: " + PrinterManager.printers)
         var page = openFillIn()
         var bar = named("designStatusBar", page)
-        var jobsBefore = completedJobs()
+        verify(sparkelTest.markPrintQueue(), sparkelTest.printJobError())
 
         mouseClick(named("printers", bar))
         var wizard = named("printerWizard", page)
@@ -128,31 +128,14 @@ TestCase {
         // Wholly inside the main window, buttons included.
         verify(ScreenCheck.insideWindow(ScreenCheck.popupItem(wizard), window), "the print wizard leaves the window")
         verify(ScreenCheck.insideWindow(named("printButton", wizard.contentItem), window))
-        mouseClick(named("printer_PDF", wizard.contentItem))
+        mouseClick(named("printer_" + sparkelTest.printQueue(), wizard.contentItem))
         mouseClick(named("printButton", wizard.contentItem))
         tryCompare(wizard, "visible", false, 30000)
         verify(!named("printers", bar).checked)
         compare(named("outputMessage", bar).text, "")
 
-        // The queue names the job; cups-pdf writes it as "...-job_<number>.pdf".
-        var newJobs = []
-        tryVerify(function() {
-            newJobs = completedJobs().filter(function(line) { return jobsBefore.indexOf(line) < 0 })
-            return newJobs.length > 0
-        }, 60000, "no completed job")
-        compare(newJobs.length, 1, "one job: " + newJobs.join("; "))
-        var number = newJobs[0].split(/\s+/)[0].replace(/^PDF-/, "")
-        var job = ""
-        tryVerify(function() {
-            var now = sparkelTest.files(sparkelTest.printJobFolder(), "*-job_" + number + ".pdf")
-            for (var i = 0; i < now.length; ++i) {
-                if (sparkelTest.pdfPages(sparkelTest.printJobFolder() + "/" + now[i]) > 0) {
-                    job = sparkelTest.printJobFolder() + "/" + now[i]
-                    return true
-                }
-            }
-            return false
-        }, 60000, "the print job " + number + " did not arrive")
+        var job = sparkelTest.waitForPrintJob(60000)
+        verify(job !== "", sparkelTest.printJobError())
         filesToRemove.push(job)
         compare(sparkelTest.pdfPages(job), sheets)
     }

@@ -84,6 +84,9 @@ function checkText(text, clip, tolerance) {
 function collectTextProblems(item, clip, tolerance, problems) {
     if (!item.visible || item.opacity <= 0.01)
         return
+    // A clipping item without area paints nothing (an idle marquee copy, say).
+    if (item.clip && (item.width <= 0 || item.height <= 0))
+        return
     if (isText(item) && String(item.text).length > 0) {
         var own = checkText(item, clip, tolerance)
         for (var i = 0; i < own.length; ++i)
@@ -122,10 +125,23 @@ function popupItem(popup) {
     return popup.contentItem ? popup.contentItem.parent : null
 }
 
+// The item that holds a window's popups: an ApplicationWindow names it, a plain
+// window has it below its root once a popup was made.
+function overlayOf(window) {
+    if (window.overlay)
+        return window.overlay
+    var children = sceneRoot(window).children
+    for (var i = 0; i < children.length; ++i) {
+        if (String(children[i]).indexOf("QQuickOverlay") === 0)
+            return children[i]
+    }
+    return null
+}
+
 // Popups below the window's overlay that are open and leave the window.
 function popupsOutside(window) {
     var outside = []
-    var overlay = window.overlay
+    var overlay = overlayOf(window)
     if (!overlay)
         return outside
     for (var i = 0; i < overlay.children.length; ++i) {

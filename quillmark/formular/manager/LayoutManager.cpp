@@ -8,12 +8,12 @@
 #include "decorator/attributes/LineAttribute.h"
 #include "decorator/attributes/PositionAttribute.h"
 #include "decorator/construction/LayoutFactory.h"
+#include "decorator/construction/LayoutReader.h"
+#include "decorator/construction/LayoutWriter.h"
 #include "decorator/controls/interfaces/IFieldControl.h"
 #include "decorator/controls/interfaces/IImageControl.h"
 #include "decorator/controls/interfaces/ILineControl.h"
 #include "decorator/controls/interfaces/ITextControl.h"
-#include "decorator/construction/LayoutReader.h"
-#include "decorator/construction/LayoutWriter.h"
 #include "decorator/entities/BandGeometry.h"
 #include "decorator/entities/ControlItem.h"
 #include "decorator/entities/LayoutNode.h"
@@ -105,7 +105,7 @@ void adoptUnboundValues(IControlItem *live)
     using Decorator::Entities::LineAttribute;
     // The live control's attributes are its own objects (set from QML), not a chain.
     using namespace Decorator::Controls::Interfaces;
-    Decorator::Entities::FontAttribute *font = nullptr;
+    FontAttribute *font = nullptr;
     if (auto *text = dynamic_cast<ITextControl *>(live))
         font = text->fontAttribute();
     else if (auto *field = dynamic_cast<IFieldControl *>(live))
@@ -113,9 +113,6 @@ void adoptUnboundValues(IControlItem *live)
     auto *image = dynamic_cast<IImageControl *>(live) ? dynamic_cast<IImageControl *>(live)->imageAttribute() : nullptr;
     auto *line = dynamic_cast<ILineControl *>(live) ? dynamic_cast<ILineControl *>(live)->lineAttribute() : nullptr;
 
-    using Decorator::Entities::FontAttribute;
-    using Decorator::Entities::ImageAttribute;
-    using Decorator::Entities::LineAttribute;
     if (const auto heldFont = std::dynamic_pointer_cast<FontAttribute>(held->handBack(AttributeType::FONT));
         font && heldFont) {
         font->setFontUnderline(heldFont->fontUnderline());

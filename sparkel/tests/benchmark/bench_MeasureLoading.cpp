@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
+#include "ReadAndTokenize.h"
 
 #include <sys/resource.h>
 
@@ -151,22 +152,15 @@ void BM_ReadTokenizeAndPointList(benchmark::State &state)
 
 void BM_ReadAndTokenize(benchmark::State &state)
 {
-    const QFileInfoList files = QDir(folder().path()).entryInfoList(QDir::Files, QDir::Name);
+    QStringList files;
+    for (const QFileInfo &info : QDir(folder().path()).entryInfoList(QDir::Files, QDir::Name))
+        files << info.absoluteFilePath();
     for (auto _ : state) {
         qint64 tokens = 0;
         qint64 bytes = 0;
-        for (const QFileInfo &info : files) {
-            QFile file(info.absoluteFilePath());
-            file.open(QIODevice::ReadOnly);
-            const QByteArray content = file.readAll();
-            bytes += content.size();
-            if (info.suffix() == QLatin1String("xml")) {
-                QXmlStreamReader xml(content);
-                while (!xml.atEnd()) {
-                    xml.readNext();
-                    ++tokens;
-                }
-            }
+        if (!readAndTokenize(files, &bytes, &tokens)) {
+            state.SkipWithError("a file of the folder could not be read");
+            return;
         }
         benchmark::DoNotOptimize(tokens);
         benchmark::DoNotOptimize(bytes);
@@ -202,9 +196,10 @@ int main(int argc, char **argv)
     std::printf("ratio load / (read + tokenize): %.1f, target <= 3: %s\n", load / bare,
                 load / bare <= 3 ? "met" : "NOT met");
     std::printf("what the ratio is made of: the point list type the measures keep, QList<PrpdPoint>, holds "
-                "each 3-byte cell in a heap node of its own (%.0f per folder). Reading, tokenizing and filling "
+                "each 3-byte cell in a pointer-sized slot (%.0f cells, about 3.6 MB per folder), fresh memory that "
+                "the allocator maps for every load and hands back after it. Reading, tokenizing and filling "
                 "such lists alone takes %.2f ms, %.0f%% of the load and %.1fx the bare read; the page faults per "
-                "load (counter faults/load) come with those allocations: the measure files alone, without the "
+                "load (counter faults/load) come with that memory: the measure files alone, without the "
                 "lists, fault none. The ratio stays far above 3 while the measures keep that list type.\n",
                 cells, withPoints / 1000, 100.0 * withPoints / load, withPoints / bare);
     return 0;

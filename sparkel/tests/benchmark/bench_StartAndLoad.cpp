@@ -16,11 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
+#include "ReadAndTokenize.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QXmlStreamReader>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -30,6 +30,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <chrono>
 #include <cstdio>
@@ -171,22 +172,13 @@ void BM_StepThreeFloor(benchmark::State &state)
         clock.start();
         qint64 tokens = 0;
         qint64 bytes = 0;
-        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly)) {
-                state.SkipWithError("a file of the folder could not be read");
-                return;
-            }
-            const QByteArray content = file.readAll();
-            bytes += content.size();
-            if (file.fileName().endsWith(QLatin1String(".xml"))) {
-                QXmlStreamReader xml(content);
-                while (!xml.atEnd()) {
-                    xml.readNext();
-                    ++tokens;
-                }
-            }
+        QStringList files;
+        QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            files << entries.next();
+        if (!readAndTokenize(files, &bytes, &tokens)) {
+            state.SkipWithError("a file of the folder could not be read");
+            return;
         }
         benchmark::DoNotOptimize(tokens);
         benchmark::DoNotOptimize(bytes);

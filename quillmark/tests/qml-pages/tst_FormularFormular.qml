@@ -88,6 +88,9 @@ TestCase {
         // Print goes through the print wizard, as on the designer.
         var printers = find("printers")
         verify(printers.enabled)
+        // Right after the two clicks above, this press would arrive as the second
+        // half of a double click, which a button takes without "clicked".
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(printers)
         verify(dimmer.visible)
         var wizard = find("printerWizard")

@@ -523,103 +523,31 @@ ToolBar {
                 id: pageAreaRow
                 objectName: "pageAreaRow"
 
-                ToolBarButton {
+                AreaButton {
                     id: headerAreaButton
                     objectName: "headerAreaButton"
-                    checkable: true
-                    checked: LayoutManager.area === AreaState.HEADER
-                    highlight: LayoutManager.area === AreaState.HEADER
+                    area: AreaState.HEADER
+                    bold: boldButton
                     text: qsTranslate("Quillmark", "HeaderArea")
                     iconName: "HeaderArea"
-
-                    onClicked: {
-                        if (LayoutManager.area !== AreaState.HEADER)
-                            LayoutManager.area = AreaState.HEADER
-                        highlight = checked
-                    }
-
-                    Connections {
-                        target: LayoutManager
-                        function onAreaChanged() {
-                            if (LayoutManager.area === AreaState.HEADER) {
-                                headerAreaButton.checked = true
-                                headerAreaButton.highlight = true
-                                SelectorManager.defaultReset()
-                                LineManager.defaultReset()
-                                boldButton.checked = false
-                                boldButton.highlight = false
-                            } else {
-                                headerAreaButton.checked = false
-                                headerAreaButton.highlight = false
-                            }
-                        }
-                    }
                 }
 
-                ToolBarButton {
+                AreaButton {
                     id: pageAreaButton
                     objectName: "pageAreaButton"
-                    checkable: true
-                    checked: LayoutManager.area === AreaState.PAGE
-                    highlight: LayoutManager.area === AreaState.PAGE
+                    area: AreaState.PAGE
+                    bold: boldButton
                     text: qsTranslate("Quillmark", "PageArea")
                     iconName: "PageArea"
-
-                    onClicked: {
-                        if (LayoutManager.area !== AreaState.PAGE)
-                            LayoutManager.area = AreaState.PAGE
-                        highlight = checked
-                    }
-
-                    Connections {
-                        target: LayoutManager
-                        function onAreaChanged() {
-                            if (LayoutManager.area === AreaState.PAGE) {
-                                pageAreaButton.checked = true
-                                pageAreaButton.highlight = true
-                                SelectorManager.defaultReset()
-                                LineManager.defaultReset()
-                                boldButton.checked = false
-                                boldButton.highlight = false
-                            } else {
-                                pageAreaButton.checked = false
-                                pageAreaButton.highlight = false
-                            }
-                        }
-                    }
                 }
 
-                ToolBarButton {
+                AreaButton {
                     id: footerAreaButton
                     objectName: "footerAreaButton"
-                    checkable: true
-                    checked: LayoutManager.area === AreaState.FOOTER
-                    highlight: LayoutManager.area === AreaState.FOOTER
+                    area: AreaState.FOOTER
+                    bold: boldButton
                     text: qsTranslate("Quillmark", "FooterArea")
                     iconName: "FooterArea"
-
-                    onClicked: {
-                        if (LayoutManager.area !== AreaState.FOOTER)
-                            LayoutManager.area = AreaState.FOOTER
-                        highlight = checked
-                    }
-
-                    Connections {
-                        target: LayoutManager
-                        function onAreaChanged() {
-                            if (LayoutManager.area === AreaState.FOOTER) {
-                                footerAreaButton.checked = true
-                                footerAreaButton.highlight = true
-                                SelectorManager.defaultReset()
-                                LineManager.defaultReset()
-                                boldButton.checked = false
-                                boldButton.highlight = false
-                            } else {
-                                footerAreaButton.checked = false
-                                footerAreaButton.highlight = false
-                            }
-                        }
-                    }
                 }
 
                 ToolBarSeparator {

@@ -227,75 +227,23 @@ ToolBar {
                 id: controlRow
                 objectName: "controlRow"
 
-                ToolBarButton {
+                ControlToolButton {
                     id: textAreaButton
                     objectName: "textAreaButton"
-                    checkable: true
+                    mode: ModeState.TEXTAREA
+                    itemType: ItemType.TEXT
+                    typeFollowsMode: true
                     text: qsTranslate("Quillmark", "TextArea")
                     iconName: "TextArea"
-
-                    onClicked: {
-                        if (FEManager.mode !== ModeState.TEXTAREA)
-                            FEManager.mode = ModeState.TEXTAREA
-                        SelectorManager.defaultReset()
-                        if (checked) {
-                            highlight = true
-                            ControlManager.currentType = ItemType.TEXT
-                        } else {
-                            ControlManager.currentType = ItemType.UNKOWN
-                            highlight = false
-                        }
-                    }
-
-                    Connections {
-                        target: FEManager
-                        function onModeChanged() {
-                            if (FEManager.mode === ModeState.TEXTAREA) {
-                                textAreaButton.checked = true
-                                textAreaButton.highlight = true
-                                LineManager.defaultReset()
-                                ControlManager.currentType = ItemType.TEXT
-                            } else {
-                                textAreaButton.checked = false
-                                textAreaButton.highlight = false
-                            }
-                        }
-                    }
                 }
 
-                ToolBarButton {
+                ControlToolButton {
                     id: textFieldButton
                     objectName: "textFieldButton"
-                    checkable: true
+                    mode: ModeState.TEXTFIELD
+                    itemType: ItemType.FIELD
                     text: qsTranslate("Quillmark", "TextField")
                     iconName: "TextField"
-
-                    onClicked: {
-                        if (FEManager.mode !== ModeState.TEXTFIELD)
-                            FEManager.mode = ModeState.TEXTFIELD
-                        SelectorManager.defaultReset()
-                        if (checked) {
-                            highlight = true
-                            ControlManager.currentType = ItemType.FIELD
-                        } else {
-                            ControlManager.currentType = ItemType.UNKOWN
-                            highlight = false
-                        }
-                    }
-
-                    Connections {
-                        target: FEManager
-                        function onModeChanged() {
-                            if (FEManager.mode === ModeState.TEXTFIELD) {
-                                textFieldButton.checked = true
-                                textFieldButton.highlight = true
-                                LineManager.defaultReset()
-                            } else {
-                                textFieldButton.checked = false
-                                textFieldButton.highlight = false
-                            }
-                        }
-                    }
                 }
 
                 FormularComboBox {
@@ -374,38 +322,13 @@ ToolBar {
                     visible: flow.design
                 }
 
-                ToolBarButton {
+                ControlToolButton {
                     id: imageButton
                     objectName: "imageButton"
-                    checkable: true
+                    mode: ModeState.IMAGEFIELD
+                    itemType: ItemType.IMAGE
                     text: qsTranslate("Quillmark", "ImageField")
                     iconName: "FullImage"
-
-                    onClicked: {
-                        FEManager.mode = ModeState.IMAGEFIELD
-                        SelectorManager.defaultReset()
-                        if (checked) {
-                            highlight = true
-                            ControlManager.currentType = ItemType.IMAGE
-                        } else {
-                            ControlManager.currentType = ItemType.UNKOWN
-                            highlight = false
-                        }
-                    }
-
-                    Connections {
-                        target: FEManager
-                        function onModeChanged() {
-                            if (FEManager.mode === ModeState.IMAGEFIELD) {
-                                imageButton.checked = true
-                                imageButton.highlight = true
-                                LineManager.defaultReset()
-                            } else {
-                                imageButton.checked = false
-                                imageButton.highlight = false
-                            }
-                        }
-                    }
                 }
 
                 ToolBarSeparator {

@@ -75,8 +75,7 @@ Rectangle {
         onAccepted: lineInput.accepted()
         onActiveFocusChanged: {
             if (activeFocus) {
-                if (typeof GlobalConfig !== "undefined" && GlobalConfig !== null
-                        && GlobalConfig.isOrvex === true)
+                if (Common.isOrvex())
                     OrvexAccess.updateFocusObject()
                 showTimer.start()
             }

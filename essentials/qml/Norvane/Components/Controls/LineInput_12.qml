@@ -47,11 +47,6 @@ TextField {
         }
     }
 
-    function _isOrvex() {
-        return typeof GlobalConfig !== "undefined" && GlobalConfig !== null
-                && GlobalConfig.isOrvex === true
-    }
-
     height: 35
     clip: true
     selectByMouse: true
@@ -76,7 +71,7 @@ TextField {
 
     onActiveFocusChanged: {
         if (activeFocus) {
-            if (_isOrvex())
+            if (Common.isOrvex())
                 OrvexAccess.updateFocusObject()
             showTimer.start()
         } else {

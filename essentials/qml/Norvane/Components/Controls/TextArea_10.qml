@@ -35,8 +35,7 @@ TextArea {
 
     onActiveFocusChanged: {
         if (activeFocus) {
-            if (typeof GlobalConfig !== "undefined" && GlobalConfig !== null
-                    && GlobalConfig.isOrvex === true)
+            if (Common.isOrvex())
                 OrvexAccess.updateFocusObject()
             showTimer.start()
         }

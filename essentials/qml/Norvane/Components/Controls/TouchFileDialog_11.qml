@@ -126,12 +126,7 @@ Popup {
         property bool ownHeader: false
         // The clickable path of the folder shown: { links, html }.
         readonly property var pathLabel: Paths.pathLinks(filePopup.rootFolder, filePopup.folder,
-                                                         "file:///" + (isOrvex() ? "media/" : ""))
-
-        function isOrvex() {
-            return typeof GlobalConfig !== "undefined" && GlobalConfig !== null
-                    && GlobalConfig.isOrvex === true
-        }
+                                                         "file:///" + (Common.isOrvex() ? "media/" : ""))
 
         function headerText() {
             return filePopup.showFiles ? qsTr("SelectFile") : qsTr("SelectFolder")
@@ -271,7 +266,7 @@ Popup {
                 Layout.preferredHeight: 50
                 Layout.fillWidth: true
                 visible: (Qt.platform.os === "windows" && filePopup.rootFolder === "")
-                         || priv.isOrvex()
+                         || Common.isOrvex()
                 // The model is set, not bound (see the start below): updateDriveList()
                 // compares the helper's new list with the one shown to keep the chosen drive.
                 onCurrentIndexChanged: priv.driveChanged()
@@ -412,7 +407,7 @@ Popup {
         Component.onCompleted: {
             rootFolderSelection.model = priv.driveList()
             if (filePopup.rootFolder === "") {
-                if (priv.isOrvex()) {
+                if (Common.isOrvex()) {
                     filePopup.targetUsb = priv.selectedDrive()
                     filePopup.rootFolder = priv.driveRoot(filePopup.targetUsb)
                 } else if (Qt.platform.os === "windows") {
@@ -422,7 +417,7 @@ Popup {
                 }
             }
             if (filePopup.folder === "") {
-                if (priv.isOrvex() || Qt.platform.os === "windows")
+                if (Common.isOrvex() || Qt.platform.os === "windows")
                     filePopup.folder = filePopup.rootFolder
                 else
                     filePopup.folder = "file:///home"

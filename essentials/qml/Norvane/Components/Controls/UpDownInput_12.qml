@@ -61,8 +61,7 @@ T.SpinBox {
 
         onActiveFocusChanged: {
             if (activeFocus) {
-                if (typeof GlobalConfig !== "undefined" && GlobalConfig !== null
-                        && GlobalConfig.isOrvex === true)
+                if (Common.isOrvex())
                     OrvexAccess.updateFocusObject()
                 showTimer.start()
             }

@@ -5,6 +5,11 @@ var applicationName = typeof GlobalConfig !== "undefined" ? GlobalConfig.applica
 var hoverEnabled = typeof GlobalConfig !== "undefined" ? GlobalConfig.hoverEnabled : undefined
 var doubleClickTime = 300
 
+// Whether this runs on the test-van system (the flag "isOrvex" of GlobalConfig).
+function isOrvex() {
+    return typeof GlobalConfig !== "undefined" && GlobalConfig !== null && GlobalConfig.isOrvex === true
+}
+
 // The icon set is drawn by the library's own generator.
 var iconVendor = "https://www.norvane.com"
 

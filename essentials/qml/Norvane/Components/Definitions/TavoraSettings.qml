@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtPositioning 5.15
 import Qt.labs.settings 1.0
+import "Common_10.js" as Common
 
 // The user's preferences, kept from one run to the next at the top level of the
 // application's settings store.
@@ -11,7 +12,7 @@ Item {
     property bool showButtonText: true
     property int zoom: 1
     property bool feet: false
-    property bool online: !(typeof GlobalConfig !== "undefined" && GlobalConfig.isOrvex)
+    property bool online: !Common.isOrvex()
     property bool fahrenheit: false
     property var homeBase: QtPositioning.coordinate(_settings.latitude, _settings.longitude)
     property bool measuresThumbnailTiles: typeof GlobalConfig !== "undefined" && GlobalConfig.measuresThumbnailTiles === true

@@ -20,17 +20,9 @@ Rectangle {
     property bool fromEditor: false
     property string targetUsb: ""
 
-    readonly property bool _okVisible: targetDsCombo.currentIndex === 0
-                                       ? _existingTargetValid()
-                                       : targetFolderPath !== "" && fileNameTextField.text.trim() !== ""
-
     signal accepted(var sourceUUID, var targetUUID, var targetDS)
     signal failed()
     signal rejected()
-
-    function _isOrvex() {
-        return typeof GlobalConfig !== "undefined" && GlobalConfig.isOrvex === true
-    }
 
     function setDatabases() {
         dbModel.clear()
@@ -60,14 +52,24 @@ Rectangle {
         targetDS = null
     }
 
-    // The validity rule without side effects, for the OK button's binding.
-    function _existingTargetValid() {
-        var children = getChildrenOfCurrentGroup()
-        if (children === null || children === undefined)
-            return false
-        if (targetDS === null || targetDS === undefined || targetDS == sourceDS)
-            return false
-        return !!targetDS.config && targetDS.config.sourceType === "Database"
+    QtObject {
+        id: priv
+
+        // Whether OK may report: a valid existing target, or a folder and a name.
+        readonly property bool okVisible: targetDsCombo.currentIndex === 0
+                                          ? existingTargetValid()
+                                          : rootRect.targetFolderPath !== "" && fileNameTextField.text.trim() !== ""
+
+        // The validity rule without side effects, for the OK button's binding.
+        function existingTargetValid() {
+            var children = rootRect.getChildrenOfCurrentGroup()
+            if (children === null || children === undefined)
+                return false
+            var target = rootRect.targetDS
+            if (target === null || target === undefined || target == rootRect.sourceDS)
+                return false
+            return !!target.config && target.config.sourceType === "Database"
+        }
     }
 
     function existingTargetDsIsValid() {
@@ -76,7 +78,7 @@ Rectangle {
             targetDS = null
             return false
         }
-        return _existingTargetValid()
+        return priv.existingTargetValid()
     }
 
     function createDataSourceOnPath(path) {
@@ -85,7 +87,7 @@ Rectangle {
             folder: DataSourceTarget.folderOfJoinedPath(path, name),
             name: name,
             typeIndex: dataSourceTypeCombo.currentIndex == 0 ? 0 : 1,
-            isOrvex: _isOrvex(),
+            isOrvex: Global.Common.isOrvex(),
             drive: targetUsb,
             defaultGroup: qsTr("ExportedData")
         })
@@ -103,7 +105,7 @@ Rectangle {
     // The folder picker's accepted folder (and, on the test-van system, its drive).
     function folderChosen(url, usb) {
         targetFolderPath = String(url) === "" ? "" : fileHelper.urlToLocalPath(url)
-        if (_isOrvex())
+        if (Global.Common.isOrvex())
             targetUsb = usb
         fileDialog.close()
     }
@@ -111,7 +113,7 @@ Rectangle {
     // OK: reports the chosen or created target, or failed(); the busy notice
     // stays until reset().
     function accept() {
-        if (!_okVisible)
+        if (!priv.okVisible)
             return
         exportBusyItem.visible = true
         var target
@@ -336,7 +338,7 @@ Rectangle {
             iconSource: Global.Path.icon("Ok")
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: rootRect._okVisible
+            visible: priv.okVisible
             KeyNavigation.tab: buttonRejected
             onClicked: rootRect.accept()
         }

@@ -21,10 +21,9 @@ Rectangle {
     property bool fromEditor: false
     property string targetUsb: ""
 
-    readonly property bool driveMode: typeof GlobalConfig !== "undefined" && GlobalConfig.isOrvex === true
+    readonly property bool driveMode: Global.Common.isOrvex()
     // The folder accepted in the chooser; it stays until another is chosen.
     property url chosenFolderUrl: ""
-    property bool _waiting: false
 
     signal rejected()
     signal accepted(var sourceUUID, var targetUUID, var targetDS)
@@ -51,7 +50,7 @@ Rectangle {
         nameInput.text = ""
         dataSourceTypeCombo.currentIndex = 0
         fileButton.text = qsTranslate("Tavora", "SelectFolder")
-        _waiting = false
+        priv.waiting = false
         if (exportStack.depth > 1)
             exportStack.pop(exportStack.get(0), StackView.Immediate)
     }
@@ -70,22 +69,13 @@ Rectangle {
         return String(chosenFolderUrl) === "" ? "" : fileHelper.urlToLocalPath(chosenFolderUrl)
     }
 
-    // Wait page, then the report 500 ms later.
-    function _startCompletion() {
-        if (_waiting)
-            return false
-        _waiting = true
-        exportStack.push(thirdPage)
-        return true
-    }
-
     function acceptExisting() {
-        if (_startCompletion())
+        if (priv.startCompletion())
             exportTimer.start()
     }
 
     function acceptNew() {
-        if (!_startCompletion())
+        if (!priv.startCompletion())
             return
         try {
             var folder = destinationFolder()
@@ -107,14 +97,32 @@ Rectangle {
         exportTimer.start()
     }
 
-    // Reports the target as it is now; a missing source or target fails.
-    function _complete() {
-        if (!DataSourceTarget.hasIdentity(sourceDS) || !DataSourceTarget.hasIdentity(targetDS)) {
-            console.log("Export dialog: no source or no target to report")
-            failed()
-            return
+    QtObject {
+        id: priv
+
+        // True from the wait page on, until reset().
+        property bool waiting: false
+
+        // Wait page, then the report 500 ms later.
+        function startCompletion() {
+            if (waiting)
+                return false
+            waiting = true
+            exportStack.push(thirdPage)
+            return true
         }
-        accepted(sourceDS.config.sourceUUID, targetDS.config.sourceUUID, targetDS)
+
+        // Reports the target as it is now; a missing source or target fails.
+        function complete() {
+            var source = rootRect.sourceDS
+            var target = rootRect.targetDS
+            if (!DataSourceTarget.hasIdentity(source) || !DataSourceTarget.hasIdentity(target)) {
+                console.log("Export dialog: no source or no target to report")
+                rootRect.failed()
+                return
+            }
+            rootRect.accepted(source.config.sourceUUID, target.config.sourceUUID, target)
+        }
     }
 
     width: 500
@@ -209,20 +217,13 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                DialogBar {
                     Layout.preferredHeight: 50
                     Layout.fillWidth: true
-                    color: Global.Color.DarkGray
 
-                    Controls.IconButton {
+                    DialogBarButton {
                         id: cancelExport
                         objectName: "cancelExport"
-                        anchors.left: parent.left
-                        height: parent.height
-                        width: height
-                        scale: 0.75
-                        applyOverlay: true
-                        overlayColor: Global.Color.IconLight
                         iconSource: "qrc:/Icons/Cancel.png"
                         text: qsTranslate("Tavora", "Cancel")
                         onClicked: {
@@ -383,20 +384,13 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                DialogBar {
                     Layout.preferredHeight: 50
                     Layout.fillWidth: true
-                    color: Global.Color.DarkGray
 
-                    Controls.IconButton {
+                    DialogBarButton {
                         id: rejectButton
                         objectName: "rejectButton"
-                        anchors.left: parent.left
-                        height: parent.height
-                        width: height
-                        scale: 0.75
-                        applyOverlay: true
-                        overlayColor: Global.Color.IconLight
                         iconSource: "qrc:/Icons/Cancel.png"
                         text: qsTranslate("Tavora", "Cancel")
                         onClicked: {
@@ -404,15 +398,10 @@ Rectangle {
                             rootRect.rejected()
                         }
                     }
-                    Controls.IconButton {
+                    DialogBarButton {
                         id: acceptButton
                         objectName: "acceptButton"
-                        anchors.right: parent.right
-                        height: parent.height
-                        width: height
-                        scale: 0.75
-                        applyOverlay: true
-                        overlayColor: Global.Color.IconLight
+                        place: Qt.AlignRight
                         iconSource: "qrc:/Icons/Ok.png"
                         text: qsTranslate("Tavora", "Ok")
                         // Null (a group without data sources) is no target either.
@@ -575,33 +564,21 @@ Rectangle {
                     Layout.fillWidth: true
                 }
 
-                Rectangle {
+                DialogBar {
                     Layout.preferredHeight: 50
                     Layout.fillWidth: true
-                    color: Global.Color.DarkGray
 
-                    Controls.IconButton {
+                    DialogBarButton {
                         id: reject2Button
                         objectName: "reject2Button"
-                        anchors.left: parent.left
-                        height: parent.height
-                        width: height
-                        scale: 0.75
-                        applyOverlay: true
-                        overlayColor: Global.Color.IconLight
                         iconSource: "qrc:/Icons/Cancel.png"
                         text: qsTranslate("Tavora", "Cancel")
                         onClicked: rootRect.rejected()
                     }
-                    Controls.IconButton {
+                    DialogBarButton {
                         id: acceptNewButton
                         objectName: "acceptNewButton"
-                        anchors.right: parent.right
-                        height: parent.height
-                        width: height
-                        scale: 0.75
-                        applyOverlay: true
-                        overlayColor: Global.Color.IconLight
+                        place: Qt.AlignRight
                         iconSource: "qrc:/Icons/Ok.png"
                         text: qsTranslate("Tavora", "Ok")
                         visible: rootRect.driveMode ? rootFolderSelection.currentText !== ""
@@ -640,7 +617,7 @@ Rectangle {
         interval: 500
         repeat: false
         running: false
-        onTriggered: rootRect._complete()
+        onTriggered: priv.complete()
     }
 
     StackView {

@@ -76,7 +76,7 @@ QZVControls.Page {
                     // The target chosen before stays chosen (OK confirms it) until a
                     // row of the newly opened group is clicked.
                     exportRoot.group = dataSourceManager.groupList.getGroupObjectByName(groupName)
-                    exportStack.push(exportRoot._pageFolder + "ExportWizardExistingSourcePage_10.qml")
+                    exportStack.push(Qt.resolvedUrl("ExportWizardExistingSourcePage_10.qml"))
                 }
             }
         }
@@ -87,25 +87,15 @@ QZVControls.Page {
         }
     }
 
-    footer: ToolBar {
+    footer: DialogBar {
         id: existingFooter
         objectName: "existingFooter"
-        height: 50
         width: existingPage.width
-        background: Rectangle {
-            color: QZVDefinitions.Color.DarkGray
-        }
 
-        QZVControls.IconButton {
+        DialogBarButton {
             id: cancelExport
             objectName: "cancelExport"
-            anchors.left: parent.left
-            height: parent.height
-            width: height
             iconSource: "qrc:/Icons/Cancel.png"
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: QZVDefinitions.Color.IconLight
             text: qsTranslate("Tavora", "Cancel")
             onClicked: exportRoot.rejected()
         }

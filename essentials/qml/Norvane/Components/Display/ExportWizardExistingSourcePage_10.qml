@@ -119,39 +119,24 @@ QZVControls.Page {
         }
     }
 
-    footer: ToolBar {
+    footer: DialogBar {
         id: existingSourceFooter
         objectName: "existingSourceFooter"
-        height: 50
         width: existingSourcePage.width
-        background: Rectangle {
-            color: QZVDefinitions.Color.DarkGray
-        }
 
-        QZVControls.IconButton {
+        DialogBarButton {
             id: cancelExport
             objectName: "cancelExport"
-            anchors.left: parent.left
-            height: parent.height
-            width: height
             iconSource: "qrc:/Icons/Cancel.png"
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: QZVDefinitions.Color.IconLight
             text: qsTranslate("Tavora", "Cancel")
             onClicked: exportRoot.rejected()
         }
 
-        QZVControls.IconButton {
+        DialogBarButton {
             id: acceptNewButton
             objectName: "acceptNewButton"
-            anchors.right: parent.right
-            height: parent.height
-            width: height
+            place: Qt.AlignRight
             iconSource: "qrc:/Icons/Ok.png"
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: QZVDefinitions.Color.IconLight
             text: qsTranslate("Tavora", "Ok")
             // Null (a row out of range) is no target either.
             visible: exportRoot.targetDS !== undefined && exportRoot.targetDS !== null

@@ -51,7 +51,7 @@ QZVControls.Page {
             Layout.preferredHeight: 50
             Layout.alignment: Qt.AlignHCenter
             enabled: dataSourceManager.groupList.count > 1
-            onClicked: exportStack.push(exportRoot._pageFolder + "ExportWizardExistingFolderPage_10.qml")
+            onClicked: exportStack.push(Qt.resolvedUrl("ExportWizardExistingFolderPage_10.qml"))
         }
 
         QZVControls.Button {
@@ -63,7 +63,7 @@ QZVControls.Page {
             Layout.preferredWidth: 350
             Layout.preferredHeight: 50
             Layout.alignment: Qt.AlignHCenter
-            onClicked: exportStack.push(exportRoot._pageFolder + "ExportWizardNewPage_10.qml")
+            onClicked: exportStack.push(Qt.resolvedUrl("ExportWizardNewPage_10.qml"))
         }
 
         Item {
@@ -72,25 +72,15 @@ QZVControls.Page {
         }
     }
 
-    footer: ToolBar {
+    footer: DialogBar {
         id: initFooter
         objectName: "initFooter"
-        height: 50
         width: initPage.width
-        background: Rectangle {
-            color: QZVDefinitions.Color.DarkGray
-        }
 
-        QZVControls.IconButton {
+        DialogBarButton {
             id: cancelExport
             objectName: "cancelExport"
-            anchors.left: parent.left
-            height: parent.height
-            width: height
             iconSource: "qrc:/Icons/Cancel.png"
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: QZVDefinitions.Color.IconLight
             text: qsTranslate("Tavora", "Cancel")
             onClicked: {
                 exportRoot.reset()

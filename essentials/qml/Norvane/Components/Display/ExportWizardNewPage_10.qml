@@ -12,7 +12,7 @@ QZVControls.Page {
     id: newPage
     objectName: "newPage"
 
-    readonly property bool driveMode: typeof GlobalConfig !== "undefined" && GlobalConfig.isOrvex === true
+    readonly property bool driveMode: QZVDefinitions.Common.isOrvex()
     // The folder accepted in the chooser, kept here: the chooser's own fileUrl
     // cannot be set from outside.
     property url chosenFolderUrl: ""
@@ -201,39 +201,24 @@ QZVControls.Page {
         }
     }
 
-    footer: ToolBar {
+    footer: DialogBar {
         id: newFooter
         objectName: "newFooter"
-        height: 50
         width: newPage.width
-        background: Rectangle {
-            color: QZVDefinitions.Color.DarkGray
-        }
 
-        QZVControls.IconButton {
+        DialogBarButton {
             id: cancelExport
             objectName: "cancelExport"
-            anchors.left: parent.left
-            height: parent.height
-            width: height
             iconSource: "qrc:/Icons/Cancel.png"
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: QZVDefinitions.Color.IconLight
             text: qsTranslate("Tavora", "Cancel")
             onClicked: exportRoot.rejected()
         }
 
-        QZVControls.IconButton {
+        DialogBarButton {
             id: acceptNewButton
             objectName: "acceptNewButton"
-            anchors.right: parent.right
-            height: parent.height
-            width: height
+            place: Qt.AlignRight
             iconSource: "qrc:/Icons/Ok.png"
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: QZVDefinitions.Color.IconLight
             text: qsTranslate("Tavora", "Ok")
             visible: newPage.driveMode ? rootFolderSelection.currentText !== ""
                                        : String(newPage.chosenFolderUrl) !== ""

@@ -22,8 +22,6 @@ Popup {
     property bool fromEditor: false
     property int sourceTypeComboCurrentIndex: 0
 
-    readonly property url _pageFolder: Qt.resolvedUrl(".")
-    property bool _waiting: false
 
     signal rejected()
     signal accepted(var sourceUUID, var targetUUID, var targetDS)
@@ -34,7 +32,7 @@ Popup {
             folder: path,
             name: filename,
             typeIndex: exportRoot.sourceTypeComboCurrentIndex,
-            isOrvex: typeof GlobalConfig !== "undefined" && GlobalConfig.isOrvex === true,
+            isOrvex: QZVDefinitions.Common.isOrvex(),
             drive: group,
             defaultGroup: path
         })
@@ -43,17 +41,17 @@ Popup {
     function reset() {
         targetFolderPath = ""
         targetDS = undefined
-        _waiting = false
+        priv.waiting = false
         if (exportStack.depth > 1)
             exportStack.pop(exportStack.get(0), StackView.Immediate)
     }
 
     // Shows the wait page; true when the wizard was not waiting already.
     function showWaitPage() {
-        if (_waiting)
+        if (priv.waiting)
             return false
-        _waiting = true
-        exportStack.push(_pageFolder + "ExportWizardWaitPage_10.qml")
+        priv.waiting = true
+        exportStack.push(Qt.resolvedUrl("ExportWizardWaitPage_10.qml"))
         return true
     }
 
@@ -63,14 +61,23 @@ Popup {
             exportTimer.start()
     }
 
-    // Reports the target as it is now; a missing source or target fails.
-    function _complete() {
-        if (!DataSourceTarget.hasIdentity(sourceDS) || !DataSourceTarget.hasIdentity(targetDS)) {
-            console.log("Export wizard: no source or no target to report")
-            failed()
-            return
+    QtObject {
+        id: priv
+
+        // True from the wait page on, until reset().
+        property bool waiting: false
+
+        // Reports the target as it is now; a missing source or target fails.
+        function complete() {
+            var source = exportRoot.sourceDS
+            var target = exportRoot.targetDS
+            if (!DataSourceTarget.hasIdentity(source) || !DataSourceTarget.hasIdentity(target)) {
+                console.log("Export wizard: no source or no target to report")
+                exportRoot.failed()
+                return
+            }
+            exportRoot.accepted(source.config.sourceUUID, target.config.sourceUUID, target)
         }
-        accepted(sourceDS.config.sourceUUID, targetDS.config.sourceUUID, targetDS)
     }
 
     width: 500
@@ -93,7 +100,7 @@ Popup {
         interval: 500
         running: false
         repeat: false
-        onTriggered: exportRoot._complete()
+        onTriggered: priv.complete()
     }
 
     StackView {

@@ -1,6 +1,4 @@
 import QtQuick 2.9
-import QtQuick.Controls 2.2
-import Norvane.Report.Formular.QMLEnums 1.0
 
 // The six alignment flags of AlignManager as check boxes. The flags live in the
 // engine only: a click toggles the engine's flag, and each box follows its own
@@ -14,146 +12,56 @@ Row {
         id: alignment
         objectName: "alignment"
 
-        FormularCheckBox {
+        AlignmentCheckBox {
             id: leftCheckBox
             objectName: "leftCheckBox"
-
-            width: 90
-            height: 30
+            flag: "left"
             text: qsTranslate("Quillmark", "Left")
-            applyOverlay: true
             overlayColor: checkboxOverlayColor
-            focusPolicy: Qt.TabFocus
-            visible: FEManager.formularState === FormularState.DESIGN
-            enabled: FEManager.formularState === FormularState.DESIGN
-            opacity: enabled ? 1.0 : 0.5
-            checked: typeof AlignManager !== "undefined" ? AlignManager.left : false
-
-            onClicked: AlignManager.left = !AlignManager.left
-
-            Connections {
-                target: typeof AlignManager !== "undefined" ? AlignManager : null
-                function onLeftChanged() { leftCheckBox.checked = AlignManager.left }
-            }
         }
 
-        FormularCheckBox {
+        AlignmentCheckBox {
             id: rightCheckBox
             objectName: "rightCheckBox"
-
-            width: 90
-            height: 30
+            flag: "right"
             text: qsTranslate("Quillmark", "Right")
-            applyOverlay: true
             overlayColor: checkboxOverlayColor
-            focusPolicy: Qt.TabFocus
-            visible: FEManager.formularState === FormularState.DESIGN
-            enabled: FEManager.formularState === FormularState.DESIGN
-            opacity: enabled ? 1.0 : 0.5
-            checked: typeof AlignManager !== "undefined" ? AlignManager.right : false
-
-            onClicked: AlignManager.right = !AlignManager.right
-
-            Connections {
-                target: typeof AlignManager !== "undefined" ? AlignManager : null
-                function onRightChanged() { rightCheckBox.checked = AlignManager.right }
-            }
         }
     }
 
     Column {
-        FormularCheckBox {
+        AlignmentCheckBox {
             id: topCheckBox
             objectName: "topCheckBox"
-
-            width: 90
-            height: 30
+            flag: "top"
             text: qsTranslate("Quillmark", "Top")
-            applyOverlay: true
             overlayColor: checkboxOverlayColor
-            focusPolicy: Qt.TabFocus
-            visible: FEManager.formularState === FormularState.DESIGN
-            enabled: FEManager.formularState === FormularState.DESIGN
-            opacity: enabled ? 1.0 : 0.5
-            checked: typeof AlignManager !== "undefined" ? AlignManager.top : false
-
-            onClicked: AlignManager.top = !AlignManager.top
-
-            Connections {
-                target: typeof AlignManager !== "undefined" ? AlignManager : null
-                function onTopChanged() { topCheckBox.checked = AlignManager.top }
-            }
         }
 
-        FormularCheckBox {
+        AlignmentCheckBox {
             id: bottomCheckBox
             objectName: "bottomCheckBox"
-
-            width: 90
-            height: 30
+            flag: "bottom"
             text: qsTranslate("Quillmark", "Bottom")
-            applyOverlay: true
             overlayColor: checkboxOverlayColor
-            focusPolicy: Qt.TabFocus
-            visible: FEManager.formularState === FormularState.DESIGN
-            enabled: FEManager.formularState === FormularState.DESIGN
-            opacity: enabled ? 1.0 : 0.5
-            checked: typeof AlignManager !== "undefined" ? AlignManager.bottom : false
-
-            onClicked: AlignManager.bottom = !AlignManager.bottom
-
-            Connections {
-                target: typeof AlignManager !== "undefined" ? AlignManager : null
-                function onBottomChanged() { bottomCheckBox.checked = AlignManager.bottom }
-            }
         }
     }
 
     Column {
-        FormularCheckBox {
+        AlignmentCheckBox {
             id: hCenterCheckBox
             objectName: "hCenterCheckBox"
-
-            width: 90
-            height: 30
+            flag: "hCenter"
             text: qsTranslate("Quillmark", "hCenter")
-            applyOverlay: true
             overlayColor: checkboxOverlayColor
-            focusPolicy: Qt.TabFocus
-            visible: FEManager.formularState === FormularState.DESIGN
-            enabled: FEManager.formularState === FormularState.DESIGN
-            opacity: enabled ? 1.0 : 0.5
-            checked: typeof AlignManager !== "undefined" ? AlignManager.hCenter : false
-
-            onClicked: AlignManager.hCenter = !AlignManager.hCenter
-
-            Connections {
-                target: typeof AlignManager !== "undefined" ? AlignManager : null
-                function onHCenterChanged() { hCenterCheckBox.checked = AlignManager.hCenter }
-            }
         }
 
-        FormularCheckBox {
+        AlignmentCheckBox {
             id: vCenterCheckBox
             objectName: "vCenterCheckBox"
-
-            width: 90
-            height: 30
+            flag: "vCenter"
             text: qsTranslate("Quillmark", "vCenter")
-            applyOverlay: true
             overlayColor: checkboxOverlayColor
-            focusPolicy: Qt.TabFocus
-            visible: FEManager.formularState === FormularState.DESIGN
-            enabled: FEManager.formularState === FormularState.DESIGN
-            opacity: enabled ? 1.0 : 0.5
-            checked: typeof AlignManager !== "undefined" ? AlignManager.vCenter : false
-
-            onClicked: AlignManager.vCenter = !AlignManager.vCenter
-
-            Connections {
-                target: typeof AlignManager !== "undefined" ? AlignManager : null
-                function onVCenterChanged() { vCenterCheckBox.checked = AlignManager.vCenter }
-            }
         }
     }
 }

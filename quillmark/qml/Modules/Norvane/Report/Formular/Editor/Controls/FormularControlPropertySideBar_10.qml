@@ -157,320 +157,146 @@ Page {
             anchors.topMargin: 10
             spacing: QZVDefinitions.Size.Spacing
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: uuidLine
                 objectName: "uuidLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.Id"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: uuidInput
                 objectName: "uuidInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlUuid")
-                text: formularControlSideBar.shownText("", "id")
+                member: ""
+                kind: "id"
                 readOnly: true
                 clearButtonVisible: false
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: xLine
                 objectName: "xLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.x"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: xInput
                 objectName: "xInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlX")
-                text: formularControlSideBar.shownText("x", "length")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("x", "length", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("x", "length") })
-                }
+                member: "x"
+                kind: "length"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: yLine
                 objectName: "yLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.y"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: yInput
                 objectName: "yInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlY")
-                text: formularControlSideBar.shownText("y", "length")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("y", "length", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("y", "length") })
-                }
+                member: "y"
+                kind: "length"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: widthLine
                 objectName: "widthLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.width"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: widthInput
                 objectName: "widthInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlWidth")
-                text: formularControlSideBar.shownText("width", "length")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("width", "length", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("width", "length") })
-                }
+                member: "width"
+                kind: "length"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: heightLine
                 objectName: "heightLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.height"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: heightInput
                 objectName: "heightInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlHeight")
-                text: formularControlSideBar.shownText("height", "length")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("height", "length", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("height", "length") })
-                }
+                member: "height"
+                kind: "length"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: borderColorLine
                 objectName: "borderColorLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.border.color"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: borderColorInput
                 objectName: "borderColorInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlBorderColor")
-                text: formularControlSideBar.shownText("border.color", "color")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("border.color", "color", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("border.color", "color") })
-                }
+                member: "border.color"
+                kind: "color"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: backgroundColorLine
                 objectName: "backgroundColorLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control background.color"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: backgroundColorInput
                 objectName: "backgroundColorInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlBackgroundColor")
-                text: formularControlSideBar.shownText("color", "color")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("color", "color", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("color", "color") })
-                }
+                member: "color"
+                kind: "color"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: borderWidthLine
                 objectName: "borderWidthLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.border.width"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: borderWidthInput
                 objectName: "borderWidthInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlBorderWidthColor")
-                text: formularControlSideBar.shownText("border.width", "number")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("border.width", "number", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("border.width", "number") })
-                }
+                member: "border.width"
+                kind: "number"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: parentNameLine
                 objectName: "parentNameLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.parent.name"
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: parentNameInput
                 objectName: "parentNameInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "ControlParentName")
-                text: formularControlSideBar.shownText("parent.objectName", "text")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("parent.objectName", "text", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("parent.objectName", "text") })
-                }
+                member: "parent.objectName"
+                kind: "text"
             }
 
-            QZVControls.IconLabel {
+            PropertyLabel {
                 id: textAttributeLine
                 objectName: "textAttributeLine"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: QZVDefinitions.Size.Spacing
-                anchors.rightMargin: QZVDefinitions.Size.Spacing
-                iconSource: QZVDefinitions.Path.icon("Info")
-                textSize: QZVDefinitions.Size.ItemContentSize
-                animateLength: 100
-                animatePaintWidth: 75
-                animate: !formularControlSideBar.minimized
                 text: "control.item."
             }
 
-            QZVLabsControls.LineInput {
+            PropertyInput {
                 id: textAttributeInput
                 objectName: "textAttributeInput"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                delayMS: 500
-                enabled: true
                 placeholderText: qsTranslate("FormularEditor", "TextAttribute")
-                text: formularControlSideBar.shownText("foreColor", "color")
-
-                onEditingFinished: {
-                    formularControlSideBar.write("foreColor", "color", text)
-                    // Show the item's value again, whatever was typed.
-                    text = Qt.binding(function () { return formularControlSideBar.shownText("foreColor", "color") })
-                }
+                member: "foreColor"
+                kind: "color"
             }
         }
     }

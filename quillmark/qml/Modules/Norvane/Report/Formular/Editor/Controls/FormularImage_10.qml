@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Dialogs 1.0
 import Norvane.Components.Controls 1.1 as QZControls_1
+import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Report.Decorator 1.0
 import Norvane.Report.Decorator.QMLEnums 1.0
 
@@ -174,7 +175,7 @@ Component {
                 objectName: "imageChooseFile"
                 anchors.fill: parent
                 onClicked: {
-                    if (typeof GlobalConfig !== "undefined" && GlobalConfig && GlobalConfig.isOrvex === true) {
+                    if (QZDefinitions.Common.isOrvex()) {
                         fileDialogOrvex.open()
                         dimmer.visible = true
                     } else {

@@ -5,7 +5,6 @@ import QtQuick.Controls.Material 2.1
 import QtQuick.Layouts 1.3
 import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0
-import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Norvane.Components.Controls 1.3
 import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.QMLEnums 1.0
@@ -51,17 +50,11 @@ ToolBar {
             id: backColumn
             objectName: "backColumn"
 
-            Label {
+            ToolBarCaption {
                 id: backLabel
                 objectName: "backLabel"
                 text: qsTranslate("Quillmark", "Back")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: backRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: backRow
             }
 
             Row {
@@ -95,36 +88,25 @@ ToolBar {
             id: modiColumn
             objectName: "modiColumn"
 
-            Label {
+            ToolBarCaption {
                 id: modiLabel
                 objectName: "modiLabel"
                 text: qsTranslate("Quillmark", "Mode")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
+                row: modiRow
                 width: Math.max(modiRow.width - 30, implicitWidth)
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
             }
 
             Row {
                 id: modiRow
                 objectName: "modiRow"
 
-                IconButton {
+                ToolBarButton {
                     id: modiButton
                     objectName: "modiButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     text: flow.design ? qsTranslate("Quillmark", "DesignMode") : qsTranslate("Quillmark", "FormularMode")
-                    iconSource: Path.icon(flow.design ? "Formular" : "Design")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    opacity: enabled ? 1.0 : 0.5
+                    iconName: flow.design ? "Formular" : "Design"
+                    enabled: true
+                    visible: true
                     onClicked: FEManager.changeFormularState()
                 }
 
@@ -140,39 +122,23 @@ ToolBar {
             id: paintColumn
             objectName: "paintColumn"
 
-            Label {
+            ToolBarCaption {
                 id: paintLabel
                 objectName: "paintLabel"
                 text: qsTranslate("Quillmark", "Action")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: paintRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: paintRow
             }
 
             Row {
                 id: paintRow
                 objectName: "paintRow"
 
-                IconButton {
+                ToolBarButton {
                     id: paintButton
                     objectName: "paintButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     checkable: true
                     text: qsTranslate("Quillmark", "Paint")
-                    iconSource: Path.icon("Pencil")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    opacity: enabled ? 1.0 : 0.5
-                    visible: flow.design
-                    enabled: flow.design
+                    iconName: "Pencil"
 
                     onClicked: {
                         FEManager.mode = FEManager.mode !== ModeState.PAINT ? ModeState.PAINT : ModeState.SELECTOR
@@ -250,112 +216,34 @@ ToolBar {
             id: controlColumn
             objectName: "controlColumn"
 
-            Label {
+            ToolBarCaption {
                 id: controlLabel
                 objectName: "controlLabel"
                 text: qsTranslate("Quillmark", "Controls")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: controlRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: controlRow
             }
 
             Row {
                 id: controlRow
                 objectName: "controlRow"
 
-                IconButton {
+                ControlToolButton {
                     id: textAreaButton
                     objectName: "textAreaButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
-                    checkable: true
+                    mode: ModeState.TEXTAREA
+                    itemType: ItemType.TEXT
+                    typeFollowsMode: true
                     text: qsTranslate("Quillmark", "TextArea")
-                    iconSource: Path.icon("TextArea")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    opacity: enabled ? 1.0 : 0.5
-                    visible: flow.design
-                    enabled: flow.design
-
-                    onClicked: {
-                        if (FEManager.mode !== ModeState.TEXTAREA)
-                            FEManager.mode = ModeState.TEXTAREA
-                        SelectorManager.defaultReset()
-                        if (checked) {
-                            highlight = true
-                            ControlManager.currentType = ItemType.TEXT
-                        } else {
-                            ControlManager.currentType = ItemType.UNKOWN
-                            highlight = false
-                        }
-                    }
-
-                    Connections {
-                        target: FEManager
-                        function onModeChanged() {
-                            if (FEManager.mode === ModeState.TEXTAREA) {
-                                textAreaButton.checked = true
-                                textAreaButton.highlight = true
-                                LineManager.defaultReset()
-                                ControlManager.currentType = ItemType.TEXT
-                            } else {
-                                textAreaButton.checked = false
-                                textAreaButton.highlight = false
-                            }
-                        }
-                    }
+                    iconName: "TextArea"
                 }
 
-                IconButton {
+                ControlToolButton {
                     id: textFieldButton
                     objectName: "textFieldButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
-                    checkable: true
+                    mode: ModeState.TEXTFIELD
+                    itemType: ItemType.FIELD
                     text: qsTranslate("Quillmark", "TextField")
-                    iconSource: Path.icon("TextField")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    opacity: enabled ? 1.0 : 0.5
-                    visible: flow.design
-                    enabled: flow.design
-
-                    onClicked: {
-                        if (FEManager.mode !== ModeState.TEXTFIELD)
-                            FEManager.mode = ModeState.TEXTFIELD
-                        SelectorManager.defaultReset()
-                        if (checked) {
-                            highlight = true
-                            ControlManager.currentType = ItemType.FIELD
-                        } else {
-                            ControlManager.currentType = ItemType.UNKOWN
-                            highlight = false
-                        }
-                    }
-
-                    Connections {
-                        target: FEManager
-                        function onModeChanged() {
-                            if (FEManager.mode === ModeState.TEXTFIELD) {
-                                textFieldButton.checked = true
-                                textFieldButton.highlight = true
-                                LineManager.defaultReset()
-                            } else {
-                                textFieldButton.checked = false
-                                textFieldButton.highlight = false
-                            }
-                        }
-                    }
+                    iconName: "TextField"
                 }
 
                 FormularComboBox {
@@ -390,23 +278,13 @@ ToolBar {
                     }
                 }
 
-                IconButton {
+                ToolBarButton {
                     id: boldButton
                     objectName: "boldButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     checkable: true
                     checked: FontManager.bold
                     text: qsTranslate("Quillmark", "Bold")
-                    iconSource: Path.icon("Bold")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    opacity: enabled ? 1.0 : 0.5
-                    visible: flow.design
-                    enabled: flow.design
+                    iconName: "Bold"
 
                     onClicked: FontManager.bold = !FontManager.bold
 
@@ -444,48 +322,13 @@ ToolBar {
                     visible: flow.design
                 }
 
-                IconButton {
+                ControlToolButton {
                     id: imageButton
                     objectName: "imageButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
-                    checkable: true
+                    mode: ModeState.IMAGEFIELD
+                    itemType: ItemType.IMAGE
                     text: qsTranslate("Quillmark", "ImageField")
-                    iconSource: Path.icon("FullImage")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    opacity: enabled ? 1.0 : 0.5
-                    visible: flow.design
-                    enabled: flow.design
-
-                    onClicked: {
-                        FEManager.mode = ModeState.IMAGEFIELD
-                        SelectorManager.defaultReset()
-                        if (checked) {
-                            highlight = true
-                            ControlManager.currentType = ItemType.IMAGE
-                        } else {
-                            ControlManager.currentType = ItemType.UNKOWN
-                            highlight = false
-                        }
-                    }
-
-                    Connections {
-                        target: FEManager
-                        function onModeChanged() {
-                            if (FEManager.mode === ModeState.IMAGEFIELD) {
-                                imageButton.checked = true
-                                imageButton.highlight = true
-                                LineManager.defaultReset()
-                            } else {
-                                imageButton.checked = false
-                                imageButton.highlight = false
-                            }
-                        }
-                    }
+                    iconName: "FullImage"
                 }
 
                 ToolBarSeparator {
@@ -500,36 +343,22 @@ ToolBar {
             id: deleteColumn
             objectName: "deleteColumn"
 
-            Label {
+            ToolBarCaption {
                 id: deleteLabel
                 objectName: "deleteLabel"
                 text: qsTranslate("Quillmark", "Delete")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: deleteRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: deleteRow
             }
 
             Row {
                 id: deleteRow
                 objectName: "deleteRow"
 
-                IconButton {
+                ToolBarButton {
                     id: eraserButton
                     objectName: "eraserButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     text: qsTranslate("Quillmark", "EraseControl")
-                    iconSource: QZDefinitions.Path.icon("Eraser")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
+                    iconName: "Eraser"
                     enabled: flow.design && (SelectorManager.selectorState === SelectorState.CONTROL
                                              || SelectorManager.selectorState === SelectorState.LINE)
                     opacity: enabled ? 1.0 : 0.2
@@ -561,39 +390,23 @@ ToolBar {
             id: placeholderColumn
             objectName: "placeholderColumn"
 
-            Label {
+            ToolBarCaption {
                 id: placeholderLabel
                 objectName: "placeholderLabel"
                 text: qsTranslate("Quillmark", "Placeholder")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: placeholderRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: placeholderRow
             }
 
             Row {
                 id: placeholderRow
                 objectName: "placeholderRow"
 
-                IconButton {
+                ToolBarButton {
                     id: placeholderButton
                     objectName: "placeholderButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     checkable: true
                     text: qsTranslate("Quillmark", "Placeholder")
-                    iconSource: QZDefinitions.Path.icon("Placeholder")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
-                    enabled: flow.design
-                    opacity: enabled ? 1.0 : 0.5
+                    iconName: "Placeholder"
 
                     onClicked: {
                         dimmer.visible = true
@@ -622,150 +435,42 @@ ToolBar {
             id: pageAreaColumn
             objectName: "pageAreaColumn"
 
-            Label {
+            ToolBarCaption {
                 id: pageAreaLabel
                 objectName: "pageAreaLabel"
                 text: qsTranslate("Quillmark", "PageArea")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: pageAreaRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: pageAreaRow
             }
 
             Row {
                 id: pageAreaRow
                 objectName: "pageAreaRow"
 
-                IconButton {
+                AreaButton {
                     id: headerAreaButton
                     objectName: "headerAreaButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
-                    checkable: true
-                    checked: LayoutManager.area === AreaState.HEADER
-                    highlight: LayoutManager.area === AreaState.HEADER
+                    area: AreaState.HEADER
+                    bold: boldButton
                     text: qsTranslate("Quillmark", "HeaderArea")
-                    iconSource: QZDefinitions.Path.icon("HeaderArea")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
-                    enabled: flow.design
-                    opacity: enabled ? 1.0 : 0.5
-
-                    onClicked: {
-                        if (LayoutManager.area !== AreaState.HEADER)
-                            LayoutManager.area = AreaState.HEADER
-                        highlight = checked
-                    }
-
-                    Connections {
-                        target: LayoutManager
-                        function onAreaChanged() {
-                            if (LayoutManager.area === AreaState.HEADER) {
-                                headerAreaButton.checked = true
-                                headerAreaButton.highlight = true
-                                SelectorManager.defaultReset()
-                                LineManager.defaultReset()
-                                boldButton.checked = false
-                                boldButton.highlight = false
-                            } else {
-                                headerAreaButton.checked = false
-                                headerAreaButton.highlight = false
-                            }
-                        }
-                    }
+                    iconName: "HeaderArea"
                 }
 
-                IconButton {
+                AreaButton {
                     id: pageAreaButton
                     objectName: "pageAreaButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
-                    checkable: true
-                    checked: LayoutManager.area === AreaState.PAGE
-                    highlight: LayoutManager.area === AreaState.PAGE
+                    area: AreaState.PAGE
+                    bold: boldButton
                     text: qsTranslate("Quillmark", "PageArea")
-                    iconSource: QZDefinitions.Path.icon("PageArea")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
-                    enabled: flow.design
-                    opacity: enabled ? 1.0 : 0.5
-
-                    onClicked: {
-                        if (LayoutManager.area !== AreaState.PAGE)
-                            LayoutManager.area = AreaState.PAGE
-                        highlight = checked
-                    }
-
-                    Connections {
-                        target: LayoutManager
-                        function onAreaChanged() {
-                            if (LayoutManager.area === AreaState.PAGE) {
-                                pageAreaButton.checked = true
-                                pageAreaButton.highlight = true
-                                SelectorManager.defaultReset()
-                                LineManager.defaultReset()
-                                boldButton.checked = false
-                                boldButton.highlight = false
-                            } else {
-                                pageAreaButton.checked = false
-                                pageAreaButton.highlight = false
-                            }
-                        }
-                    }
+                    iconName: "PageArea"
                 }
 
-                IconButton {
+                AreaButton {
                     id: footerAreaButton
                     objectName: "footerAreaButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
-                    checkable: true
-                    checked: LayoutManager.area === AreaState.FOOTER
-                    highlight: LayoutManager.area === AreaState.FOOTER
+                    area: AreaState.FOOTER
+                    bold: boldButton
                     text: qsTranslate("Quillmark", "FooterArea")
-                    iconSource: QZDefinitions.Path.icon("FooterArea")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
-                    enabled: flow.design
-                    opacity: enabled ? 1.0 : 0.5
-
-                    onClicked: {
-                        if (LayoutManager.area !== AreaState.FOOTER)
-                            LayoutManager.area = AreaState.FOOTER
-                        highlight = checked
-                    }
-
-                    Connections {
-                        target: LayoutManager
-                        function onAreaChanged() {
-                            if (LayoutManager.area === AreaState.FOOTER) {
-                                footerAreaButton.checked = true
-                                footerAreaButton.highlight = true
-                                SelectorManager.defaultReset()
-                                LineManager.defaultReset()
-                                boldButton.checked = false
-                                boldButton.highlight = false
-                            } else {
-                                footerAreaButton.checked = false
-                                footerAreaButton.highlight = false
-                            }
-                        }
-                    }
+                    iconName: "FooterArea"
                 }
 
                 ToolBarSeparator {
@@ -781,17 +486,11 @@ ToolBar {
             objectName: "alignColumn"
             visible: false
 
-            Label {
+            ToolBarCaption {
                 id: alignLabel
                 objectName: "alignLabel"
                 text: qsTranslate("Quillmark", "Develop")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: alignRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: alignRow
             }
 
             Row {
@@ -819,37 +518,23 @@ ToolBar {
             objectName: "developColumn"
             visible: true
 
-            Label {
+            ToolBarCaption {
                 id: developLabel
                 objectName: "developLabel"
                 text: qsTranslate("Quillmark", "Develop")
-                font.pixelSize: 12
-                horizontalAlignment: Qt.AlignHCenter
-                verticalAlignment: Qt.AlignTop
-                elide: Qt.ElideRight
-                width: developRow.width - 30
-                height: flow.captions ? Math.max(12, implicitHeight) : 0
-                visible: flow.captions && width > 0
+                row: developRow
             }
 
             Row {
                 id: developRow
                 objectName: "developRow"
 
-                IconButton {
+                ToolBarButton {
                     id: xmlButton
                     objectName: "xmlButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     text: qsTranslate("Quillmark", "PDF")
-                    iconSource: QZDefinitions.Path.icon("PDF")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
-                    opacity: enabled ? 1.0 : 0.5
+                    iconName: "PDF"
+                    enabled: true
                     background: Rectangle {
                         objectName: "background"
                         color: "red"
@@ -858,20 +543,12 @@ ToolBar {
                     onClicked: FEManager.xml()
                 }
 
-                IconButton {
+                ToolBarButton {
                     id: updateButton
                     objectName: "updateButton"
-                    height: 60
-                    focusPolicy: Qt.TabFocus
-                    scale: flow.scaling
                     text: qsTranslate("Quillmark", "Synchronize")
-                    iconSource: QZDefinitions.Path.icon("Synchronize")
-                    applyOverlay: true
-                    highlightColor: formularHeader.buttonHighlightColor
-                    overlayColor: formularHeader.buttonOverlayColor
-                    checkedColor: formularHeader.buttonCheckedColor
-                    visible: flow.design
-                    opacity: enabled ? 1.0 : 0.5
+                    iconName: "Synchronize"
+                    enabled: true
                     background: Rectangle {
                         objectName: "background"
                         color: "red"

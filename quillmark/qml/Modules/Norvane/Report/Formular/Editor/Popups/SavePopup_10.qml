@@ -5,6 +5,8 @@ import QtQuick.Layouts 1.3
 import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Norvane.Components.Controls 1.2 as QZControls
+// The dialog bar is a type of the shared Display folder that its qmldir does not publish.
+import "qrc:/Modules/Norvane/Components/Display" as QZDisplay
 
 // Names the report form before it is saved. The name lives in the host's
 // LayoutSettingsModel; the buttons only emit their signals, the owner decides.
@@ -153,53 +155,38 @@ Popup {
             Item { Layout.fillHeight: true }
         }
 
-        footer: Rectangle {
-            height: 50
+        footer: QZDisplay.DialogBar {
             width: parent.width
-            color: QZDefinitions.Color.DarkGray
 
-            QZControls.IconButton {
+            QZDisplay.DialogBarButton {
                 id: popCancelButton
                 objectName: "popCancelButton"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.margins: 4
-                width: height
-                applyOverlay: true
-                overlayColor: QZDefinitions.Color.IconLight
+                inset: 4
+                scale: 1
                 iconSource: "qrc:/Icons/Cancel.png"
                 text: qsTranslate("Quillmark", "Cancel")
                 visible: savePopup.cancelVisible
                 onClicked: savePopup.cancel()
             }
 
-            QZControls.IconButton {
+            QZDisplay.DialogBarButton {
                 id: popSaveButton
                 objectName: "popSaveButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.margins: 4
-                width: height
-                applyOverlay: true
-                overlayColor: QZDefinitions.Color.IconLight
+                place: Qt.AlignHCenter
+                inset: 4
+                scale: 1
                 iconSource: "qrc:/Icons/Save.png"
                 text: qsTranslate("Quillmark", "Save")
                 visible: savePopup.saveVisible
                 onClicked: savePopup.save()
             }
 
-            QZControls.IconButton {
+            QZDisplay.DialogBarButton {
                 id: popOkButton
                 objectName: "popOkButton"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.margins: 4
-                width: height
-                applyOverlay: true
-                overlayColor: QZDefinitions.Color.IconLight
+                place: Qt.AlignRight
+                inset: 4
+                scale: 1
                 iconSource: "qrc:/Icons/Ok.png"
                 text: qsTranslate("Quillmark", "Ok")
                 visible: savePopup.acceptVisible

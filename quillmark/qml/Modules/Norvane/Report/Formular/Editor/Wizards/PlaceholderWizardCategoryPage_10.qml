@@ -3,6 +3,8 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.2 as QZControls
+// The dialog bar is a type of the shared Display folder that its qmldir does not publish.
+import "qrc:/Modules/Norvane/Components/Display" as QZDisplay
 import Norvane.Report.Formular.Editor.Controls 1.0
 
 // The placeholder categories of the form engine's catalogue.
@@ -95,28 +97,16 @@ Page {
         }
     }
 
-    footer: ToolBar {
+    footer: QZDisplay.DialogBar {
         id: initFooter
         objectName: "initFooter"
 
-        height: 50
         width: parent ? parent.width : 0
-        background: Rectangle {
-            anchors.fill: parent
-            color: Color.DarkGray
-        }
 
-        QZControls.IconButton {
+        QZDisplay.DialogBarButton {
             id: cancel
             objectName: "cancel"
 
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: height
-            scale: 0.75
-            applyOverlay: true
-            overlayColor: Color.IconLight
             iconSource: "qrc:/Icons/Cancel.png"
             text: qsTranslate("ReportEditor", "Cancel")
 

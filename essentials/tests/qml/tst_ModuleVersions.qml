@@ -51,6 +51,8 @@ TestCase {
         { module: "Display", type: "ExportWizardExistingFolderPage", files: { "1.0": "ExportWizardExistingFolderPage_10.qml" } },
         { module: "Display", type: "ExportWizardExistingSourcePage", files: { "1.0": "ExportWizardExistingSourcePage_10.qml" } },
         { module: "Display", type: "ExportWizardWaitPage", files: { "1.0": "ExportWizardWaitPage_10.qml" } },
+        { module: "Display", type: "DialogBar", files: { "1.0": "DialogBar.qml" } },
+        { module: "Display", type: "DialogBarButton", files: { "1.0": "DialogBarButton.qml" } },
         { module: "Styles", type: "FilterButton", files: { "1.0": "FilterButtonStyle_10.qml" } },
         { module: "Styles", type: "PageTab", files: { "1.0": "PageTabStyle_10.qml" } },
         { module: "Styles", type: "Switch", files: { "1.0": "SwitchStyle_10.qml" } },

@@ -55,19 +55,18 @@ public slots:
         if (qEnvironmentVariable("QUILLMARK_TEST_CATALOGUE") == QLatin1String("empty"))
             Report::Formular::Manager::FEManager::getInstance()->setPlaceholders({});
 
-        QImage picture(40, 20, QImage::Format_ARGB32);
-        picture.fill(Qt::red);
-        const QString path = m_folder.filePath(QStringLiteral("picture.png"));
-        if (!picture.save(path))
-            qWarning("test picture not written to %s", qPrintable(path));
-        engine->rootContext()->setContextProperty(QStringLiteral("testImagePath"), path);
+        // A plain picture written once and published by its path.
+        auto publishPicture = [&](const QString &property, const QString &file, QSize size, Qt::GlobalColor colour) {
+            QImage picture(size, QImage::Format_ARGB32);
+            picture.fill(colour);
+            const QString path = m_folder.filePath(file);
+            if (!picture.save(path))
+                qWarning("test picture not written to %s", qPrintable(path));
+            engine->rootContext()->setContextProperty(property, path);
+        };
+        publishPicture(QStringLiteral("testImagePath"), QStringLiteral("picture.png"), QSize(40, 20), Qt::red);
         // A large square picture, for the fitting of a chosen picture to its frame.
-        QImage large(1000, 1000, QImage::Format_ARGB32);
-        large.fill(Qt::blue);
-        const QString largePath = m_folder.filePath(QStringLiteral("large.png"));
-        if (!large.save(largePath))
-            qWarning("test picture not written to %s", qPrintable(largePath));
-        engine->rootContext()->setContextProperty(QStringLiteral("testLargeImagePath"), largePath);
+        publishPicture(QStringLiteral("testLargeImagePath"), QStringLiteral("large.png"), QSize(1000, 1000), Qt::blue);
         // The program's map of optional flags; tests switch the test-van flag.
         auto *globalConfig = new QQmlPropertyMap(engine);
         globalConfig->insert(QStringLiteral("applicationName"), QStringLiteral("QZ Paperline"));

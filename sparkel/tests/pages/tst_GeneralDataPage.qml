@@ -22,9 +22,10 @@ Item {
         id: workflowPage
         objectName: "workflowPage"
         property int nextCalls: 0
+        property int previousCalls: 0
         signal selected(int currentIndex)
         function next() { nextCalls++ }
-        function previous() {}
+        function previous() { previousCalls++ }
     }
 
     Loader {

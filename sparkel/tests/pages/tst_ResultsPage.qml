@@ -35,8 +35,9 @@ Item {
         id: workflowPage
         objectName: "workflowPage"
         property int backCalls: 0
+        property int nextCalls: 0
         signal selected(int currentIndex)
-        function next() {}
+        function next() { nextCalls++ }
         function previous() { backCalls++ }
     }
 

@@ -402,6 +402,14 @@
         <translation>Remove</translation>
     </message>
     <message>
+        <source>ReplaceFile</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>ReplaceFileQuestion</source>
+        <translation>This file already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>Report</source>
         <translation>Report</translation>
     </message>

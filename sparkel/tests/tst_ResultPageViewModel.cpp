@@ -279,6 +279,51 @@ private slots:
         QCOMPARE(page.property("MeasureSetList").value<QAbstractListModel *>(), page.MeasureSetList());
         QVERIFY(page.MeasureSetList() == page.MeasureSetList());
     }
+
+    // What the page asks about before an output replaces something.
+    void fileExists_data()
+    {
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("file") << "report.pdf" << "report.pdf" << true;
+        QTest::newRow("missing file") << "report.pdf" << "report" << false;
+        QTest::newRow("other case") << "report.pdf" << "report.PDF" << false;
+        QTest::newRow("folder") << "values.csv/" << "values.csv" << true;
+        QTest::newRow("in a missing folder") << "" << "gone/values.csv" << false;
+    }
+
+    void fileExists()
+    {
+        QFETCH(QString, created);
+        QFETCH(QString, asked);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (created.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir.path()).mkpath(created));
+        } else if (!created.isEmpty()) {
+            QFile file(dir.filePath(created));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        ResultPageViewModel page;
+        QCOMPARE(page.fileExists(QUrl::fromLocalFile(dir.filePath(asked))), exists);
+    }
+
+    void fileExistsOnlyForLocalFiles_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("empty") << QUrl();
+        QTest::newRow("remote") << QUrl(QStringLiteral("http://localhost/"));
+        QTest::newRow("relative") << QUrl(QStringLiteral("."));
+    }
+
+    void fileExistsOnlyForLocalFiles()
+    {
+        QFETCH(QUrl, url);
+        ResultPageViewModel page;
+        QVERIFY(!page.fileExists(url));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestResultPageViewModel)

@@ -95,6 +95,9 @@ TestCase {
         typeText(findChild(general, "manufacturerInput"), "Norvane Switchgear")
         typeText(findChild(general, "inspectorInput"), "A. Field")
         typeText(findChild(general, "customerInput"), "City Utilities")
+        // Confirmed entries are remembered: the settings page lists them at the end.
+        typeText(findChild(findChild(general, "combobox"), "comboEditor"), "GIS 24 kV")
+        keyClick(Qt.Key_Return)
         shoot("step1-general.png", ["nameInput", "voltageInput", "installLabel"])
         // A long name reads from its start once the field is left.
         var name = findChild(general, "nameInput")
@@ -118,6 +121,11 @@ TestCase {
         data.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int", "cp", "para"], -28, 14))
         data.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens")),
                            sparkelTest.picture("screens/termination.png"))
+        for (var combo of [["typescombo", "Ring main unit"], ["terminationsCombo", "Plug-in termination"],
+                           ["cablecombo", "NA2XS(F)2Y 1x240"]]) {
+            typeText(findChild(findChild(data, combo[0]), "comboEditor"), combo[1])
+            keyClick(Qt.Key_Return)
+        }
         shoot("step3-measurement-data.png", ["addPictureButton"])
         // The evaluation rows with their faces, below the measured values.
         var values = findChild(findChild(data, "scrollArea"), "scrollAreaFlickable")
@@ -160,6 +168,18 @@ TestCase {
         shoot("step4-new-report.png")
         confirm.close()
         tryCompare(confirm, "visible", false)
+
+        // A PDF name typed without its suffix, where the suffixed file is there:
+        // the page asks before it replaces that file.
+        var older = sparkelTest.scratchPath("screens/Inspection report.pdf")
+        verify(sparkelTest.writeText(older, "an older report"))
+        results.pdfChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens/Inspection report")))
+        var replace = findChild(results, "replacePopup")
+        tryCompare(replace, "opened", true)
+        shoot("step4-replace-question.png")
+        replace.cancel()
+        tryCompare(replace, "visible", false)
+        compare(sparkelTest.readText(older), "an older report")
 
         named("aboutButton").clicked()
         var about = named("aboutStack").currentItem

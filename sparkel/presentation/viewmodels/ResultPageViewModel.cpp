@@ -6,6 +6,7 @@
 #include "data/parsers/MeasureLoader.h"
 #include "presentation/csv/CsvExporter.h"
 
+#include <QFileInfo>
 #include <QUuid>
 
 #include <exception>
@@ -97,6 +98,11 @@ bool ResultPageViewModel::createCsv(QUrl path)
     if (!written)
         emit csvExportFailed(path.toLocalFile(), reason);
     return written;
+}
+
+bool ResultPageViewModel::fileExists(QUrl path) const
+{
+    return path.isLocalFile() && QFileInfo::exists(path.toLocalFile());
 }
 
 } // namespace Sparkel::ViewModels

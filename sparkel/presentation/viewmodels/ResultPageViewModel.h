@@ -40,6 +40,9 @@ public slots:
     void MoveMeasureSet(int from, int to, int count);
     // True when the file was written completely.
     bool createCsv(QUrl path);
+    // Whether a file (or anything else) is at the local path of `path`: the page
+    // asks before an output replaces it.
+    bool fileExists(QUrl path) const;
 
 private:
     struct Private;

@@ -70,7 +70,7 @@ TestCase {
         if (sparkelTest.dialogShown())
             sparkelTest.dialogCancel()
         window.destroy()
-        wait(0)
+        tryVerify(function() { return testCase.window === null }, 5000, "the window was not destroyed")
     }
 
     function test_1_backgroundNoiseFolderStartsOnTheDesktop() {
@@ -156,6 +156,34 @@ TestCase {
         openAndCheck(function() { mouseClick(csv) }, home, "CSV, second opening")
         enter("table")
         verify(sparkelTest.exists(home + "/table.csv"), "no table.csv in the home folder")
+        compare(path(window.lastFolder), last)
+    }
+
+    // The about page's configuration dialog: in the desktop folder (the home
+    // folder without one) at every opening, not where the steps' dialogs or its
+    // own last choice were.
+    function test_4_aboutDialogStartsOnTheDesktop() {
+        var desktop = home + "/Desktop"
+        var shown = sparkelTest.exists(desktop) ? desktop : home
+        var last = path(window.lastFolder)
+        verify(last !== shown, "the steps chose no other folder: " + last)
+        named("aboutButton").clicked()
+        var about = named("aboutStack").currentItem
+        compare(about.objectName, "aboutPage")
+        var openButton = findChild(about, "openButton")
+        openAndCheck(function() { openButton.clicked() }, shown, "about, first opening")
+        cancel()
+        openAndCheck(function() { openButton.clicked() }, shown, "about, second opening")
+        verify(sparkelTest.makePath(sparkelTest.scratchPath("dialogs/instrument")))
+        var configuration = path(sparkelTest.configuration("dialogs/instrument/Configuration.xml", "PD-7", "C", "2027-01-31"))
+        enter(configuration)
+        tryCompare(findChild(about, "rect"), "visible", true)
+        compare(findChild(about, "valuePath").text, configuration)
+        var footerButton = findChild(about, "addPictureButton")
+        verify(footerButton.enabled)
+        openAndCheck(function() { footerButton.clicked() }, shown, "about, after a file was opened")
+        cancel()
+        // The steps' folder is the steps' own.
         compare(path(window.lastFolder), last)
     }
 }

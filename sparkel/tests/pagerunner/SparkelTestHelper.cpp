@@ -2,10 +2,12 @@
 
 #include "support/SampleFolders.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +15,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -108,6 +112,12 @@ QString SparkelTestHelper::readText(QString const &path) const
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+bool SparkelTestHelper::writeText(QString const &path, QString const &text) const
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 QString SparkelTestHelper::run(QString const &program, QStringList const &arguments) const
@@ -225,6 +235,27 @@ QFileDialog *shownFileDialog()
     return nullptr;
 }
 
+// Types `text` into the dialog's file-name field as a user would.
+bool typeIntoDialog(QFileDialog *dialog, QString const &text)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!field || !buttons) {
+        qWarning() << "file dialog without its name field or buttons";
+        return false;
+    }
+    // A file elsewhere: the user walks to its folder first, then types its name.
+    QString typed = text;
+    const QFileInfo typedInfo(text);
+    if (typedInfo.isAbsolute() && dialog->fileMode() != QFileDialog::Directory
+        && dialog->fileMode() != QFileDialog::DirectoryOnly) {
+        dialog->setDirectory(typedInfo.absolutePath());
+        typed = typedInfo.fileName();
+    }
+    field->setText(typed);
+    return true;
+}
+
 } // namespace
 
 bool SparkelTestHelper::dialogShown() const
@@ -241,23 +272,8 @@ QString SparkelTestHelper::dialogFolder() const
 bool SparkelTestHelper::dialogEnter(QString const &text) const
 {
     QFileDialog *dialog = shownFileDialog();
-    if (!dialog)
+    if (!dialog || !typeIntoDialog(dialog, text))
         return false;
-    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    if (!field || !buttons) {
-        qWarning() << "file dialog without its name field or buttons";
-        return false;
-    }
-    // A file elsewhere: the user walks to its folder first, then types its name.
-    QString typed = text;
-    const QFileInfo typedInfo(text);
-    if (typedInfo.isAbsolute() && dialog->fileMode() != QFileDialog::Directory
-        && dialog->fileMode() != QFileDialog::DirectoryOnly) {
-        dialog->setDirectory(typedInfo.absolutePath());
-        typed = typedInfo.fileName();
-    }
-    field->setText(typed);
     // What the dialog's Open or Save button does (the button itself may still wait
     // for the dialog's file list of another folder).
     // A question the dialog asks (file not found, replace the file?) would wait
@@ -270,6 +286,44 @@ bool SparkelTestHelper::dialogEnter(QString const &text) const
         }
     });
     return QMetaObject::invokeMethod(dialog, "accept");
+}
+
+QVariant SparkelTestHelper::dialogEnterAnswering(QString const &text, bool yes) const
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog || !typeIntoDialog(dialog, text))
+        return QVariant();
+    // The dialog's question runs its own event loop inside accept(): it is
+    // answered from there, as soon as it is shown.
+    QString question;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question = box->text();
+            poll.stop();
+            if (QAbstractButton *button = box->button(yes ? QMessageBox::Yes : QMessageBox::No))
+                button->click();
+            else
+                box->reject();
+        } else if (clock.elapsed() > 10000) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    const bool invoked = QMetaObject::invokeMethod(dialog, "accept");
+    poll.stop();
+    if (!invoked)
+        return QVariant();
+    return question;
+}
+
+QString SparkelTestHelper::idInFileOf(QObject *scope, QObject *object) const
+{
+    QQmlContext *context = scope ? qmlContext(scope) : nullptr;
+    return context && object ? context->nameForObject(object) : QString();
 }
 
 bool SparkelTestHelper::dialogCancel() const

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariant>
 #include <QVariantList>
 
 #include <memory>
@@ -37,6 +38,7 @@ public:
     Q_INVOKABLE bool exists(QString const &path) const;
     Q_INVOKABLE bool removePath(QString const &path) const;
     Q_INVOKABLE QString readText(QString const &path) const;
+    Q_INVOKABLE bool writeText(QString const &path, QString const &text) const;
     // Runs a program (pdfinfo, pdftotext, lpstat) and gives its standard output.
     Q_INVOKABLE QString run(QString const &program, QStringList const &arguments) const;
     Q_INVOKABLE QUrl toUrl(QString const &path) const;
@@ -73,6 +75,14 @@ public:
     Q_INVOKABLE QString dialogFolder() const;
     Q_INVOKABLE bool dialogEnter(QString const &text) const;
     Q_INVOKABLE bool dialogCancel() const;
+    // Like dialogEnter, and answers a question the dialog asks on accepting
+    // ("replace?") with Yes when `yes`, else No; gives the question's text, or ""
+    // when the dialog asked nothing (null when there was no dialog to type into).
+    Q_INVOKABLE QVariant dialogEnterAnswering(QString const &text, bool yes) const;
+
+    // The id that `object` has in the QML file that declares `scope` ("" when it
+    // has none there): tells an id of a page from one inside a component it uses.
+    Q_INVOKABLE QString idInFileOf(QObject *scope, QObject *object) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

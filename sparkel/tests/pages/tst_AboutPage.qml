@@ -74,12 +74,14 @@ Item {
             page.loadData(sparkelTest.configuration("one.xml", "PD-3", "C", "2024-01-01"))
             var pane = named("pane")
             tryVerify(function() { return pane.x !== 0 || pane.y !== 0 }, 2000)
+            tryVerify(function() { return !named("fitTimer").running })
             var x = pane.x
             var y = pane.y
             page.loadData(sparkelTest.configuration("two.xml", "PD-4", "F", "2024-01-01"))
             compare(named("valueSerialNumber").text, "PD-4")
             compare(named("valueTemperatureUnit").text, "°F")
-            wait(100)
+            // Only a change of Loaded starts the centring: none is pending.
+            verify(!named("fitTimer").running)
             compare(pane.x, x)
             compare(pane.y, y)
         }

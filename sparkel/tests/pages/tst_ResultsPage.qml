@@ -212,6 +212,87 @@ Item {
             verify(sparkelTest.readText(folder + "/" + data.written).length > 0)
         }
 
+        // A name typed without its suffix: the dialog asked about that name, the
+        // file written is the suffixed one. An existing file of that name is never
+        // replaced unasked: the page asks, and No writes nothing at all. A name
+        // typed with its suffix is the dialog's own question, asked once.
+        function test_6c_existingFileIsReplacedOnlyWhenTheUserAgrees_data() {
+            var rows = []
+            for (var kind of ["pdf", "csv"]) {
+                var file = "old." + kind
+                rows.push({ tag: kind + ", typed without suffix, declined", kind: kind, typed: "old", existing: file,
+                            asker: "page", answer: false })
+                rows.push({ tag: kind + ", typed without suffix, accepted", kind: kind, typed: "old", existing: file,
+                            asker: "page", answer: true })
+                rows.push({ tag: kind + ", typed with suffix, declined", kind: kind, typed: file, existing: file,
+                            asker: "dialog", answer: false })
+                rows.push({ tag: kind + ", typed with suffix, accepted", kind: kind, typed: file, existing: file,
+                            asker: "dialog", answer: true })
+                rows.push({ tag: kind + ", no file there", kind: kind, typed: "new", existing: "",
+                            asker: "", answer: true })
+            }
+            return rows
+        }
+
+        function test_6c_existingFileIsReplacedOnlyWhenTheUserAgrees(data) {
+            if (named("list").count === 0)
+                addSet(["tev"])
+            showStep()
+            var folder = sparkelTest.scratchPath("replace/" + data.tag.replace(/[^a-z]+/g, "-"))
+            verify(sparkelTest.makePath(folder))
+            var target = folder + "/" + (data.existing || data.typed + "." + data.kind)
+            var old = "an older " + data.kind + " the user keeps\n"
+            if (data.existing)
+                verify(sparkelTest.writeText(target, old))
+            var popup = named("replacePopup")
+
+            mouseClick(named(data.kind === "pdf" ? "makePdfButton" : "makeCsvButton"))
+            tryVerify(function() { return sparkelTest.dialogShown() }, 3000, "no file dialog")
+            var question = sparkelTest.dialogEnterAnswering(folder + "/" + data.typed, data.answer)
+            verify(question !== null, "could not type into the dialog")
+            if (data.asker === "dialog") {
+                verify(question.indexOf(data.existing) >= 0, "the dialog asked: " + question)
+            } else {
+                compare(question, "", "the dialog asked")
+            }
+            if (data.asker === "dialog" && !data.answer) {
+                // Declined in the dialog: it stays open until cancelled.
+                verify(sparkelTest.dialogShown())
+                verify(sparkelTest.dialogCancel())
+            }
+            tryVerify(function() { return !sparkelTest.dialogShown() })
+
+            if (data.asker === "page") {
+                tryCompare(popup, "opened", true)
+                verify(popup.centerText.indexOf(data.existing) >= 0, popup.centerText)
+                // Nothing is written while the question is open.
+                verify(!named("pdfTimer").running)
+                compare(sparkelTest.readText(target), old)
+                mouseClick(findChild(popup.contentItem, data.answer ? "popOkButton" : "popCancelButton"))
+                tryCompare(popup, "visible", false)
+            } else {
+                verify(!popup.visible, "the page asked as well")
+            }
+            compare(page.pendingOutput, null)
+            if (data.kind === "pdf")
+                tryCompare(indicator, "running", false, 5000)
+            compare(page.outputMessage, "")
+
+            // Only the suffixed file is there: no file of the name as typed.
+            compare(sparkelTest.files(folder, "*"), [target.substring(folder.length + 1)])
+            var text = sparkelTest.readText(target)
+            if (!data.answer) {
+                compare(text, old)
+                verify(!named("pdfTimer").running)
+                verify(!indicator.running)
+            } else if (data.kind === "pdf") {
+                compare(text.substring(0, 5), "%PDF-")
+                verify(sparkelTest.pdfPages(target) >= 1)
+            } else {
+                verify(text !== old && text.length > 0, text)
+            }
+        }
+
         function test_7_rowClickSelectsTheSetAndGoesBack() {
             var list = named("list")
             var row = list.itemAtIndex(list.count - 1)
@@ -265,7 +346,7 @@ Item {
             var pages = LayoutManager.pageCount
             verify(pages >= 3, "pages: " + pages)
             LayoutManager.currentIndex = 2
-            named("reportBuilderLoader").item.createReport()
+            named("reportBuilder").createReport()
             compare(LayoutManager.pageCount, pages)
             compare(LayoutManager.currentIndex, 2)
             LayoutManager.currentIndex = pages
@@ -290,7 +371,7 @@ Item {
             if (named("list").count === 0)
                 addSet(["tev"])
             showStep()
-            var builder = named("reportBuilderLoader").item
+            var builder = named("reportBuilder")
             verify(named("reportPreview").visible)
             verify(!named("reportFailedNote").visible)
             var oldLayoutPages = LayoutManager.pageCount
@@ -308,7 +389,8 @@ Item {
             compare(LayoutManager.pageCount, oldLayoutPages)
             var path = sparkelTest.scratchPath("old-" + data.file + ".pdf")
             page.pdfChosen(sparkelTest.toUrl(path))
-            wait(600)
+            // Refused at once: no PDF output was started that could write later.
+            verify(!named("pdfTimer").running)
             verify(!indicator.running)
             verify(!sparkelTest.exists(path))
             verify(page.outputMessage.length > 0)

@@ -37,6 +37,42 @@ Item {
             return texts
         }
 
+        // Each column's icon and separator are the page's own, under their ids,
+        // stacked over the column's list.
+        function test_columnCaptionsAreThePagesOwn_data() {
+            return [
+                { tag: "switchgear", column: "switch", icon: "qrc:/Icons/Switch.png" },
+                { tag: "cables", column: "cables", icon: "qrc:/Icons/Cable.png" },
+                { tag: "terminations", column: "terminations", icon: "qrc:/Icons/Termination.png" },
+                { tag: "object types", column: "object", icon: "qrc:/Icons/Type.png" }
+            ]
+        }
+
+        function test_columnCaptionsAreThePagesOwn(data) {
+            var image = named(data.column + "Img")
+            var separator = named(data.column + "Separator")
+            var list = named(data.column + "List")
+            var column = named(data.column + "Column")
+            verify(image !== null && separator !== null && list !== null && column !== null)
+            compare(sparkelTest.idInFileOf(page, image), data.column + "Img")
+            compare(sparkelTest.idInFileOf(page, separator), data.column + "Separator")
+            compare(String(image.source), data.icon)
+            compare(image.status, Image.Ready)
+            compare(image.height, 64)
+            // Icon, line and list from the column's top, 4 apart; all in the column.
+            compare(image.parent, column)
+            compare(separator.parent, column)
+            compare(list.parent, column)
+            compare(image.y, 4)
+            fuzzyCompare(image.x, (column.width - image.width) / 2, 1)
+            compare(separator.y, image.y + image.height + 4)
+            compare(separator.height, 1)
+            compare(separator.width, column.width)
+            compare(list.y, separator.y + separator.height + 4)
+            compare(list.width, column.width)
+            compare(list.y + list.height, column.height)
+        }
+
         function test_emptyListsShowIconAndLineOnly() {
             var names = ["switch", "cables", "terminations", "object"]
             for (var i = 0; i < names.length; ++i) {
@@ -61,6 +97,30 @@ Item {
             model[data.property] = "second " + data.tag
             tryCompare(named(data.list), "count", 2)
             compare(rows(data.list), ["first " + data.tag, "second " + data.tag])
+        }
+
+        // The cross of a row removes that entry from its own column's list only.
+        function test_removeButtonOfEachColumn_data() {
+            return test_rememberedEntriesShowInTheirColumns_data()
+        }
+
+        function test_removeButtonOfEachColumn(data) {
+            var model = data.target === "basic" ? basicData : measureData
+            var entry = "gone " + data.tag
+            model[data.property] = entry
+            tryVerify(function() { return rows(data.list).indexOf(entry) >= 0 })
+            var others = ["switchList", "cablesList", "terminationsList", "objectList"]
+            var before = {}
+            for (var name of others)
+                before[name] = rows(name)
+            var button = findChild(named(data.list), "remove_" + entry)
+            verify(button !== null, "no cross for " + entry)
+            mouseClick(button)
+            tryVerify(function() { return rows(data.list).indexOf(entry) < 0 })
+            for (name of others) {
+                var expected = before[name].filter(function(text) { return text !== entry || name !== data.list })
+                compare(rows(name), expected, name)
+            }
         }
 
         function test_removeTakesExactlyThatText() {

@@ -69,8 +69,7 @@ function create(manager, target) {
     if (target.isOrvex === true) {
         var groupName = driveFolder(target.drive)
         var created = manager.appendDataSource(groupName, config)
-        if (created)
-            manager.changeGroupIcon(groupName, "USB_On")
+        manager.changeGroupIcon(groupName, "USB_On")
         return created
     }
     return manager.appendDataSource(target.defaultGroup, config)

@@ -134,7 +134,7 @@ void canvasEditing(benchmark::State &state)
         seconds += clock.nsecsElapsed() / 1e9;
     }
     if (part != 1) {
-        // The page's texts, its header and its footer, and the moving text.
+        // The page's texts, its header and its footer (the moving text may run into one of them).
         const int lines = inkedLines(image);
         if (lines < texts + 2) {
             failure = QStringLiteral("the canvas painted %1 text lines, the page has at least %2")

@@ -226,7 +226,7 @@ void BM_ReportToPdf(benchmark::State &state)
         state.PauseTiming();
         const QVector<Page> built = planOf(formEngine()->layoutManager()->layout());
         state.ResumeTiming();
-        // Compared before the PDF is written: writing it fills in the page numbers.
+        // Compared before the PDF is written: writing it changes the form it writes.
         if (built != pagePlan()) {
             state.SkipWithError("the report's pages differ from the plan");
             return;

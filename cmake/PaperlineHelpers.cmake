@@ -126,7 +126,10 @@ function(paperline_add_fuzzer name)
 endfunction()
 
 # paperline_add_benchmark(<name> SOURCES <src...> LIBS <lib...>)
-# Built with the tests, never run by ctest.
+# Built with the tests. ctest runs each once as a smoke test (label "benchmark"):
+# one iteration of every benchmark in it (PAPERLINE_BENCHMARK_SMOKE, RunLength.h),
+# judged by its exit status alone, so that a crash or a failure the measured code
+# reports fails the test run. The figures are for a person running it in full.
 function(paperline_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     if(NOT PAPERLINE_BENCHMARKS)
@@ -134,9 +137,11 @@ function(paperline_add_benchmark name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
-    # RatioReporter.h: the shared reporter of the benchmarks that print a ratio.
+    # RatioReporter.h, RunLength.h, ...: what the benchmarks share.
     target_include_directories(${name} PRIVATE ${PAPERLINE_BENCHMARK_SUPPORT})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+    paperline_test_command(NAME ${name} COMMAND $<TARGET_FILE:${name}>
+        LABELS benchmark ENVIRONMENT PAPERLINE_BENCHMARK_SMOKE=1 TIMEOUT 600)
 endfunction()
 
 # Library sources are globbed. When a reconfigure finds new or removed files,

@@ -24,7 +24,8 @@ fi
 export PAPERLINE_PRINT_QUEUE=required
 
 status=0
-ctest --test-dir build --output-on-failure -j"$jobs" || status=1
+# An empty selection is an error, not a pass.
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" || status=1
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_COMPILER=clang++ -DPAPERLINE_SANITIZE=ON -DPAPERLINE_FUZZ=ON \
@@ -34,6 +35,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 sanitized=$(ctest --test-dir build-sanitize -N -V -L 'sanitize|fuzz' \
             | awk '/Test command:/ {gsub(/"/, "", $6); print $6}' | xargs -n1 basename | sort -u)
 cmake --build build-sanitize -j"$jobs" --target $sanitized
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L 'sanitize|fuzz' || status=1
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" -L 'sanitize|fuzz' || status=1
 
 exit $status

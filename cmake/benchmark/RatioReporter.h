@@ -10,6 +10,8 @@
 // Console output as usual; keeps the mean real time of each benchmark for the
 // closing ratios, and every run that reported an error. A benchmark that prints a
 // ratio first asks failed(): a ratio over a failed measurement means nothing.
+// Runs are named by their function and arguments ("BM_Load/1"), without the
+// length and timing suffixes, which differ between a full run and the smoke test.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -23,11 +25,20 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
+            // With repetitions, the mean stands for them; the other aggregates are no times.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+                continue;
             if (run.error_occurred)
-                errors[run.benchmark_name()] = run.error_message;
+                errors[name(run)] = run.error_message;
             else if (run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times[name(run)] = run.GetAdjustedRealTime();
         }
+    }
+
+    static std::string name(const Run &run)
+    {
+        const std::string &args = run.run_name.args;
+        return args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args;
     }
 
     // Prints each failed run and gives true when there was one.

@@ -4,18 +4,19 @@
 // QPainter drawing the same 40 texts into the same image. Set up as the designer
 // does: the page's data source is the current one and the control has its uuid, so
 // the form core keeps a copy of it in the layout; after each run the copy must hold
-// the control's last position, else the run fails and no ratio is printed.
+// the control's last position, and the painted page must show every text,
+// else the run fails and no ratio is printed.
 // Prints steps per second of both and their ratio (target: at most 3x).
 #include "../support/LayoutFixture.h"
+#include "decorator/attributes/PositionAttribute.h"
+#include "decorator/construction/LayoutFactory.h"
 #include "decorator/construction/LayoutReader.h"
+#include "decorator/entities/BandGeometry.h"
+#include "decorator/entities/LayoutNode.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/handler/FormularHandler.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
-#include "decorator/attributes/PositionAttribute.h"
-#include "decorator/construction/LayoutFactory.h"
-#include "decorator/entities/BandGeometry.h"
-#include "decorator/entities/LayoutNode.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
+#include "RunLength.h"
 
 #include <cstdio>
 #include <map>
@@ -53,6 +57,24 @@ QImage pageImage()
     QImage image(QSize(int(fe->scalingWidth()), int(fe->scalingHeight())), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     return image;
+}
+
+// The text lines on a painted page: runs of pixel rows that hold dark ink (the
+// grid's light lines are no ink). Texts 5 mm apart stay separate runs.
+int inkedLines(const QImage &image)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(row[x]) < 128;
+        if (ink && !inLine)
+            ++lines;
+        inLine = ink;
+    }
+    return lines;
 }
 
 void record(benchmark::State &state, const std::string &name, double seconds)
@@ -111,6 +133,18 @@ void canvasEditing(benchmark::State &state)
         }
         seconds += clock.nsecsElapsed() / 1e9;
     }
+    if (part != 1) {
+        // The page's texts, its header and its footer (the moving text may run into one of them).
+        const int lines = inkedLines(image);
+        if (lines < texts + 2) {
+            failure = QStringLiteral("the canvas painted %1 text lines, the page has at least %2")
+                          .arg(lines)
+                          .arg(texts + 2)
+                          .toStdString();
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+    }
     if (part != 2) {
         // The layout's copy of the control holds where the last step put it.
         // The designer's control keeps paper millimetres, the layout its band's.
@@ -120,7 +154,7 @@ void canvasEditing(benchmark::State &state)
         const double expected = geometry.toBand(paper, AreaState::PAGE).x();
         const auto copy = fe->layoutManager()->factory()->findItemByUuid(QUuid(movingUuid), QStringLiteral("ds1"));
         const auto copied = copy ? std::dynamic_pointer_cast<Report::Decorator::Entities::PositionAttribute>(
-                                       copy->handBack(Report::Decorator::Entities::Enumerations::AttributeType::POS))
+                                copy->handBack(Report::Decorator::Entities::Enumerations::AttributeType::POS))
                                  : nullptr;
         if (!copied) {
             failure = "the moved control has no copy in the layout";
@@ -155,8 +189,8 @@ void barePainter(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         for (int step = 0; step < steps; ++step) {
+            // The canvas paints over the page without clearing it first: nor does the floor.
             QPainter painter(&image);
-            painter.fillRect(image.rect(), Qt::white);
             painter.setFont(font);
             for (int line = 1; line <= texts; ++line)
                 painter.drawText(QRectF(20 * dpm, (50 + 5 * (line - 1)) * dpm, 170 * dpm, 5 * dpm),
@@ -169,8 +203,8 @@ void barePainter(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(canvasEditing)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(barePainter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(canvasEditing)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Apply(RunLength::seconds<2>);
+BENCHMARK(barePainter)->Unit(benchmark::kMillisecond)->Apply(RunLength::seconds<2>);
 
 int main(int argc, char **argv)
 {
@@ -202,8 +236,11 @@ int main(int argc, char **argv)
     window = &focused;
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 
+    if (reporter.failed())
+        return 1;
     if (!failure.empty()) {
         std::fprintf(stderr, "FAILED: %s; no ratio\n", failure.c_str());
         return 1;

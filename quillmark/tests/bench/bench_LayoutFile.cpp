@@ -1,8 +1,11 @@
 // Reading and writing a layout of 200 pages with 50 controls each, against a
 // bare QXmlStreamReader pass over the same bytes and a bare QXmlStreamWriter
-// pass over the same elements. Prints each time and the two ratios.
+// pass over the same elements. Prints each time and the two ratios. A read that
+// misses a page or a control, or a bare pass that writes other bytes than the
+// layout writer, fails the run: no ratio.
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/construction/LayoutWriter.h"
+#include "decorator/entities/DetailNode.h"
 #include "decorator/entities/LayoutNode.h"
 
 #include <QBuffer>
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
+#include "RunLength.h"
 
 #include <cstdio>
 #include <map>
@@ -23,6 +27,9 @@ using Report::Decorator::Construction::LayoutWriter;
 
 namespace {
 
+constexpr int pageCount = 200;
+constexpr int controlsPerPage = 50;
+
 QByteArray generatedLayout()
 {
     static const QByteArray bytes = [] {
@@ -30,9 +37,9 @@ QByteArray generatedLayout()
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<Quenlo version=\"1.0.0\" name=\"Bench\" type=\"report\"><datasources/>"
             "<header autoHeight=\"true\" height=\"30\"/><footer autoHeight=\"true\" height=\"20\"/><pages>");
-        for (int page = 0; page < 200; ++page) {
+        for (int page = 0; page < pageCount; ++page) {
             xml += QStringLiteral("<page datasource=\"p%1\" autoHeight=\"true\" height=\"227\"><items>").arg(page);
-            for (int i = 0; i < 50; ++i) {
+            for (int i = 0; i < controlsPerPage; ++i) {
                 const QString geometry =
                     QStringLiteral("posX=\"%1\" posY=\"%2\" width=\"40.5\" height=\"6\"").arg(i % 4 * 42).arg(i * 4.5);
                 switch (i % 4) {
@@ -80,6 +87,21 @@ LayoutReader::LayoutPtr readLayout(const QByteArray &bytes)
     return reader.read(&buffer);
 }
 
+// Empty when the layout holds every page and every control of the file.
+std::string missingItems(const LayoutReader::LayoutPtr &layout)
+{
+    if (!layout)
+        return "the layout reader read no layout";
+    const auto pages = layout->details();
+    size_t controls = 0;
+    for (const auto &page : pages)
+        controls += page ? page->childs().size() : 0;
+    if (pages.size() == size_t(pageCount) && controls == size_t(pageCount * controlsPerPage))
+        return std::string();
+    return "the layout reader read " + std::to_string(pages.size()) + " pages with " + std::to_string(controls)
+           + " controls of " + std::to_string(pageCount) + " with " + std::to_string(pageCount * controlsPerPage);
+}
+
 // The elements of a written layout as plain events, for the bare writer.
 struct Event
 {
@@ -124,15 +146,16 @@ void readWithLayoutReader(benchmark::State &state)
     const QByteArray bytes = generatedLayout();
     for (auto _ : state) {
         auto layout = readLayout(bytes);
-        if (!layout) {
-            state.SkipWithError("the layout reader read no layout");
-            return;
-        }
         benchmark::DoNotOptimize(layout);
-        // Releasing the document is not part of reading it.
+        // Checking and releasing the document are not part of reading it.
         state.PauseTiming();
+        const std::string missing = missingItems(layout);
         layout.reset();
         state.ResumeTiming();
+        if (!missing.empty()) {
+            state.SkipWithError(missing.c_str());
+            return;
+        }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
@@ -150,6 +173,10 @@ void readWithBareTokenizer(benchmark::State &state)
             reader.readNext();
             ++tokens;
         }
+        if (reader.hasError()) {
+            state.SkipWithError("the bare tokenizer stopped at an error");
+            return;
+        }
         benchmark::DoNotOptimize(tokens);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
@@ -158,8 +185,9 @@ void readWithBareTokenizer(benchmark::State &state)
 void writeWithLayoutWriter(benchmark::State &state)
 {
     const auto layout = readLayout(generatedLayout());
-    if (!layout) {
-        state.SkipWithError("the layout reader read no layout");
+    const std::string missing = missingItems(layout);
+    if (!missing.empty()) {
+        state.SkipWithError(missing.c_str());
         return;
     }
     for (auto _ : state) {
@@ -172,41 +200,54 @@ void writeWithLayoutWriter(benchmark::State &state)
     }
 }
 
+// The events written back with a bare QXmlStreamWriter.
+QByteArray writeEvents(const std::vector<Event> &events)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    writer.setCodec("UTF-8");
+    writer.setAutoFormatting(true);
+    for (const Event &event : events) {
+        switch (event.kind) {
+        case Event::Declaration:
+            writer.writeStartDocument();
+            break;
+        case Event::Start:
+            writer.writeStartElement(event.name);
+            writer.writeAttributes(event.attributes);
+            break;
+        case Event::End:
+            writer.writeEndElement();
+            break;
+        case Event::Text:
+            writer.writeCharacters(event.name);
+            break;
+        }
+    }
+    return bytes;
+}
+
 void writeWithBareWriter(benchmark::State &state)
 {
-    const auto events = eventsOf(LayoutWriter::toBytes(readLayout(generatedLayout())));
+    const QByteArray written = LayoutWriter::toBytes(readLayout(generatedLayout()));
+    const auto events = eventsOf(written);
+    // The floor must give the same file, else it is the floor of something else.
+    if (writeEvents(events) != written) {
+        state.SkipWithError("the bare writer writes other bytes than the layout writer");
+        return;
+    }
     for (auto _ : state) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter writer(&buffer);
-        writer.setCodec("UTF-8");
-        writer.setAutoFormatting(true);
-        for (const Event &event : events) {
-            switch (event.kind) {
-            case Event::Declaration:
-                writer.writeStartDocument();
-                break;
-            case Event::Start:
-                writer.writeStartElement(event.name);
-                writer.writeAttributes(event.attributes);
-                break;
-            case Event::End:
-                writer.writeEndElement();
-                break;
-            case Event::Text:
-                writer.writeCharacters(event.name);
-                break;
-            }
-        }
+        QByteArray bytes = writeEvents(events);
         benchmark::DoNotOptimize(bytes);
     }
 }
 
-BENCHMARK(readWithLayoutReader)->Unit(benchmark::kMillisecond);
-BENCHMARK(readWithBareTokenizer)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeWithLayoutWriter)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeWithBareWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(readWithLayoutReader)->Unit(benchmark::kMillisecond)->Apply(RunLength::standard);
+BENCHMARK(readWithBareTokenizer)->Unit(benchmark::kMillisecond)->Apply(RunLength::standard);
+BENCHMARK(writeWithLayoutWriter)->Unit(benchmark::kMillisecond)->Apply(RunLength::standard);
+BENCHMARK(writeWithBareWriter)->Unit(benchmark::kMillisecond)->Apply(RunLength::standard);
 
 } // namespace
 
@@ -222,7 +263,8 @@ int main(int argc, char **argv)
         || !reporter.time("readWithBareTokenizer", &tokenize) || !reporter.time("writeWithLayoutWriter", &write)
         || !reporter.time("writeWithBareWriter", &bareWrite))
         return 1;
-    std::printf("\nlayout: %d bytes, 200 pages x 50 controls\n", int(generatedLayout().size()));
+    std::printf("\nlayout: %d bytes, %d pages x %d controls\n", int(generatedLayout().size()), pageCount,
+                controlsPerPage);
     std::printf("read  / bare tokenizer: %.2f\n", read / tokenize);
     std::printf("write / bare writer:    %.2f\n", write / bareWrite);
     return 0;

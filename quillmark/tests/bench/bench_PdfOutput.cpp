@@ -2,7 +2,8 @@
 // page-numbered footer) to PDF through the form engine, against drawing the same
 // texts at the same places with a bare QPainter on a QPrinter in PDF format.
 // Prints pages per second of both and their ratio; when either reports a failure
-// (or writes no file) it says so and exits non-zero, without a ratio.
+// (or writes a file without all its pages) it says so and exits non-zero,
+// without a ratio.
 #include "../support/LayoutFixture.h"
 #include "decorator/construction/LayoutReader.h"
 #include "decorator/entities/LayoutNode.h"
@@ -21,6 +22,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "PdfPages.h"
+#include "RatioReporter.h"
+#include "RunLength.h"
 
 #include <cstdio>
 #include <map>
@@ -45,9 +50,15 @@ void fail(benchmark::State &state, const std::string &why)
     state.SkipWithError(why.c_str());
 }
 
-bool written(const QString &path)
+// Empty when the file holds every page; otherwise what is wrong with it.
+std::string checkPages(const QString &path)
 {
-    return QFileInfo(path).size() > 0;
+    if (QFileInfo(path).size() <= 0)
+        return "no file was written";
+    const int found = pdfPageCount(path);
+    if (found != pages)
+        return QStringLiteral("the PDF has %1 pages instead of %2").arg(found).arg(pages).toStdString();
+    return std::string();
 }
 
 double px(double millimetres)
@@ -76,8 +87,15 @@ void enginePdf(benchmark::State &state)
         QFile::remove(target.toLocalFile());
         const bool ok = fe->pdf(target);
         seconds += clock.nsecsElapsed() / 1e9;
-        if (!ok || !written(target.toLocalFile())) {
-            fail(state, ok ? "the engine reported a PDF but wrote no file" : "the engine could not write the PDF");
+        if (!ok) {
+            fail(state, "the engine could not write the PDF");
+            return;
+        }
+        state.PauseTiming();
+        const std::string wrong = checkPages(target.toLocalFile());
+        state.ResumeTiming();
+        if (!wrong.empty()) {
+            fail(state, "the engine reported a PDF, but " + wrong);
             return;
         }
     }
@@ -125,8 +143,15 @@ void barePainter(benchmark::State &state)
         }
         const bool ok = painter.end();
         seconds += clock.nsecsElapsed() / 1e9;
-        if (!ok || !written(target)) {
+        if (!ok) {
             fail(state, "the bare painter could not write the PDF");
+            return;
+        }
+        state.PauseTiming();
+        const std::string wrong = checkPages(target);
+        state.ResumeTiming();
+        if (!wrong.empty()) {
+            fail(state, "the bare painter ended its PDF, but " + wrong);
             return;
         }
     }
@@ -135,8 +160,8 @@ void barePainter(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(enginePdf)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(barePainter)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(enginePdf)->Unit(benchmark::kMillisecond)->Apply(RunLength::seconds<3>);
+BENCHMARK(barePainter)->Unit(benchmark::kMillisecond)->Apply(RunLength::seconds<3>);
 
 int main(int argc, char **argv)
 {
@@ -151,8 +176,11 @@ int main(int argc, char **argv)
     facade = &theFacade;
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 
+    if (reporter.failed())
+        return 1;
     if (!failure.empty()) {
         std::fprintf(stderr, "FAILED: %s; no ratio\n", failure.c_str());
         return 1;

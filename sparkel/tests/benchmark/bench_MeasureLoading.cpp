@@ -20,6 +20,7 @@
 
 #include "RatioReporter.h"
 #include "ReadAndTokenize.h"
+#include "RunLength.h"
 
 #include <sys/resource.h>
 
@@ -167,9 +168,9 @@ void BM_ReadAndTokenize(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_LoadMeasurementFolder)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadAndTokenize)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTokenizeAndPointList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadMeasurementFolder)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(RunLength::standard);
+BENCHMARK(BM_ReadAndTokenize)->Unit(benchmark::kMicrosecond)->Apply(RunLength::standard);
+BENCHMARK(BM_ReadTokenizeAndPointList)->Unit(benchmark::kMicrosecond)->Apply(RunLength::standard);
 
 } // namespace
 

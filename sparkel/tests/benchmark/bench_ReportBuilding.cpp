@@ -1,8 +1,11 @@
 // Building the report of a long day (20 measure sets of 7 sensors, full 255 x 255
 // phase-resolved matrices, both diagrams of every sensor selected) and writing it
 // to PDF, against the floor: the same plots drawn with bare Qwt calls into
-// images, and the same texts, lines and images put on a PDF printer with a bare
-// QPainter. Prints both times, their ratio and the size of the report's PDF.
+// opaque images, and the same texts, lines and images put on a PDF printer with a
+// bare QPainter. Prints both times, their ratio and the size of the report's PDF.
+// Every build must succeed and give the pages of the plan (taken from a first
+// build that holds a place for every plot), and every PDF must have as many
+// pages; otherwise the run fails and no ratio is printed.
 
 #include "QZV/Platform.h"
 #include "data/entities/DiagramData.h"
@@ -39,8 +42,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PdfPages.h"
 #include "RatioReporter.h"
+#include "RunLength.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -57,6 +63,8 @@ namespace {
 
 constexpr int setCount = 20;
 constexpr int matrixSize = 255;
+// Seven sensors a set, a histogram and a phase-resolved plot each.
+constexpr int plotsPerDay = setCount * 7 * 2;
 
 QTemporaryDir &scratch()
 {
@@ -134,87 +142,6 @@ std::map<std::string, double> &results()
     return values;
 }
 
-void BM_ReportToPdf(benchmark::State &state)
-{
-    const QString file = scratch().filePath(QStringLiteral("day.pdf"));
-    Sparkel::Reports::ReportBuilder builder;
-    for (auto _ : state) {
-        builder.createReport();
-        QFile::remove(file);
-        if (!formEngine()->pdf(QUrl::fromLocalFile(file)) || QFileInfo(file).size() <= 0) {
-            state.SkipWithError("the report's PDF was not written");
-            return;
-        }
-    }
-    results()["pdfBytes"] = double(QFileInfo(file).size());
-    // To look at the report: SPARKEL_REPORT_SAMPLE=<file.pdf>.
-    if (qEnvironmentVariableIsSet("SPARKEL_REPORT_SAMPLE")) {
-        QFile::remove(qEnvironmentVariable("SPARKEL_REPORT_SAMPLE"));
-        QFile::copy(file, qEnvironmentVariable("SPARKEL_REPORT_SAMPLE"));
-    }
-    results()["pages"] = double(formEngine()->layoutManager()->layout()->details().size());
-}
-
-// --- The floor -------------------------------------------------------------
-
-QImage barePrpd(const SparkelMeasure &m)
-{
-    QwtPlot plot;
-    plot.setCanvasBackground(Qt::white);
-    auto *grid = new QwtPlotGrid;
-    grid->attach(&plot);
-    auto *curve = new QwtPlotSpectroCurve;
-    curve->setColorMap(new QwtLinearColorMap(Qt::green, Qt::red));
-    curve->setColorRange(QwtInterval(0, 100));
-    curve->setPenWidth(4);
-    QVector<QwtPoint3D> samples;
-    const double xScale = m.PrpdWidth() / m.PrpdXrange();
-    const double yScale = m.PrpdHeight() / m.PrpdYrange();
-    for (const auto &cell : m.PrpdPoints()) {
-        if (cell.value)
-            samples.append(QwtPoint3D(cell.x / xScale, (m.PrpdHeight() - cell.y) / yScale, cell.value));
-    }
-    curve->setSamples(samples);
-    curve->attach(&plot);
-    plot.enableAxis(QwtPlot::yRight);
-    plot.axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
-    plot.axisWidget(QwtPlot::yRight)->setColorMap(QwtInterval(0, 100), new QwtLinearColorMap(Qt::green, Qt::red));
-    plot.setAxisScale(QwtPlot::yLeft, 0, 100);
-    plot.setAxisScale(QwtPlot::yRight, 0, 100);
-    QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1.6);
-    plot.resize(300, 150);
-    plot.replot();
-    QPainter painter(&image);
-    plot.render(&painter);
-    return image;
-}
-
-QImage bareHistory(const SparkelMeasure &m)
-{
-    QwtPlot plot;
-    plot.setCanvasBackground(Qt::white);
-    auto *bars = new QwtPlotBarChart;
-    bars->setSamples(m.HistLevel().toVector());
-    bars->attach(&plot);
-    auto *ppc = new QwtPlotCurve;
-    QVector<QPointF> points;
-    const auto values = m.HistPpC();
-    for (int i = 0; i < values.size(); ++i)
-        points.append(QPointF(i, values.at(i)));
-    ppc->setSamples(points);
-    ppc->setYAxis(QwtPlot::yRight);
-    ppc->attach(&plot);
-    plot.enableAxis(QwtPlot::yRight);
-    QImage image(480, 240, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1.6);
-    plot.resize(300, 150);
-    plot.replot();
-    QPainter painter(&image);
-    plot.render(&painter);
-    return image;
-}
-
 // What the report's pages hold, taken once from a built report: per page the
 // texts, lines and image places (mm on the page).
 struct Element
@@ -226,6 +153,11 @@ struct Element
     } kind;
     QRectF rect;
     QString text;
+
+    bool operator==(const Element &other) const
+    {
+        return kind == other.kind && rect == other.rect && text == other.text;
+    }
 };
 using Page = QVector<Element>;
 
@@ -235,9 +167,17 @@ QVector<Page> &pagePlan()
     return plan;
 }
 
-void planPages()
+// The image places tall enough for a plot; the smaller ones hold icons.
+bool isPlotPlace(const Element &element)
 {
-    const auto layout = formEngine()->layoutManager()->layout();
+    return element.kind == Element::Image && element.rect.height() >= 40;
+}
+
+QVector<Page> planOf(const std::shared_ptr<Report::Decorator::Entities::LayoutNode> &layout)
+{
+    QVector<Page> plan;
+    if (!layout)
+        return plan;
     const auto place = [](const std::vector<std::shared_ptr<Report::Decorator::Entities::Interfaces::IItem>> &items,
                           QPointF origin, Page &page) {
         for (const auto &item : items) {
@@ -263,8 +203,117 @@ void planPages()
         place(layout->pageheader()->childs(), QPointF(20, 19), page);
         place(detail->childs(), QPointF(20, 45), page);
         place(layout->pagefooter()->childs(), QPointF(20, 269), page);
-        pagePlan().append(page);
+        plan.append(page);
     }
+    return plan;
+}
+
+void BM_ReportToPdf(benchmark::State &state)
+{
+    const QString file = scratch().filePath(QStringLiteral("day.pdf"));
+    Sparkel::Reports::ReportBuilder builder;
+    // A failed build leaves the form engine with the form it had: without this,
+    // the old report would be written and timed as if it were new.
+    QString failure;
+    QObject::connect(&builder, &Sparkel::Reports::ReportBuilder::reportFailed,
+                     [&failure](const QString &message) { failure = message; });
+    for (auto _ : state) {
+        builder.createReport();
+        if (!failure.isEmpty()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the report was not built: ") + failure));
+            return;
+        }
+        state.PauseTiming();
+        const QVector<Page> built = planOf(formEngine()->layoutManager()->layout());
+        state.ResumeTiming();
+        // Compared before the PDF is written: writing it changes the form it writes.
+        if (built != pagePlan()) {
+            state.SkipWithError("the report's pages differ from the plan");
+            return;
+        }
+        QFile::remove(file);
+        if (!formEngine()->pdf(QUrl::fromLocalFile(file)) || QFileInfo(file).size() <= 0) {
+            state.SkipWithError("the report's PDF was not written");
+            return;
+        }
+        state.PauseTiming();
+        const int pdfPages = pdfPageCount(file);
+        state.ResumeTiming();
+        if (pdfPages != pagePlan().size()) {
+            state.SkipWithError(qPrintable(
+                QStringLiteral("the report's PDF has %1 pages, the plan %2").arg(pdfPages).arg(pagePlan().size())));
+            return;
+        }
+    }
+    results()["pdfBytes"] = double(QFileInfo(file).size());
+    // To look at the report: SPARKEL_REPORT_SAMPLE=<file.pdf>.
+    if (qEnvironmentVariableIsSet("SPARKEL_REPORT_SAMPLE")) {
+        QFile::remove(qEnvironmentVariable("SPARKEL_REPORT_SAMPLE"));
+        QFile::copy(file, qEnvironmentVariable("SPARKEL_REPORT_SAMPLE"));
+    }
+    results()["pages"] = double(formEngine()->layoutManager()->layout()->details().size());
+}
+
+// --- The floor -------------------------------------------------------------
+
+// A plot's picture as the report shows it: 300 x 150 at a pixel ratio of 1.6. The
+// picture is opaque, so the least that gives it is an opaque image filled white.
+QImage bareImage(QwtPlot &plot)
+{
+    QImage image(480, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(1.6);
+    plot.resize(300, 150);
+    plot.replot();
+    QPainter painter(&image);
+    plot.render(&painter);
+    return image;
+}
+
+QImage barePrpd(const SparkelMeasure &m)
+{
+    QwtPlot plot;
+    plot.setCanvasBackground(Qt::white);
+    auto *grid = new QwtPlotGrid;
+    grid->attach(&plot);
+    auto *curve = new QwtPlotSpectroCurve;
+    curve->setColorMap(new QwtLinearColorMap(Qt::green, Qt::red));
+    curve->setColorRange(QwtInterval(0, 100));
+    curve->setPenWidth(4);
+    QVector<QwtPoint3D> samples;
+    const double xScale = m.PrpdWidth() / m.PrpdXrange();
+    const double yScale = m.PrpdHeight() / m.PrpdYrange();
+    for (const auto &cell : m.PrpdPoints()) {
+        if (cell.value)
+            samples.append(QwtPoint3D(cell.x / xScale, (m.PrpdHeight() - cell.y) / yScale, cell.value));
+    }
+    curve->setSamples(samples);
+    curve->attach(&plot);
+    plot.enableAxis(QwtPlot::yRight);
+    plot.axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
+    plot.axisWidget(QwtPlot::yRight)->setColorMap(QwtInterval(0, 100), new QwtLinearColorMap(Qt::green, Qt::red));
+    plot.setAxisScale(QwtPlot::yLeft, 0, 100);
+    plot.setAxisScale(QwtPlot::yRight, 0, 100);
+    return bareImage(plot);
+}
+
+QImage bareHistory(const SparkelMeasure &m)
+{
+    QwtPlot plot;
+    plot.setCanvasBackground(Qt::white);
+    auto *bars = new QwtPlotBarChart;
+    bars->setSamples(m.HistLevel().toVector());
+    bars->attach(&plot);
+    auto *ppc = new QwtPlotCurve;
+    QVector<QPointF> points;
+    const auto values = m.HistPpC();
+    for (int i = 0; i < values.size(); ++i)
+        points.append(QPointF(i, values.at(i)));
+    ppc->setSamples(points);
+    ppc->setYAxis(QwtPlot::yRight);
+    ppc->attach(&plot);
+    plot.enableAxis(QwtPlot::yRight);
+    return bareImage(plot);
 }
 
 void BM_Floor(benchmark::State &state)
@@ -326,12 +375,23 @@ void BM_Floor(benchmark::State &state)
             state.SkipWithError("the floor could not write its PDF");
             return;
         }
+        state.PauseTiming();
+        const int pdfPages = pdfPageCount(file);
+        state.ResumeTiming();
+        if (plot != plots.size() || pdfPages != pagePlan().size()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the floor put %1 of %2 plots on %3 pages, the plan has %4")
+                                               .arg(plot)
+                                               .arg(plots.size())
+                                               .arg(pdfPages)
+                                               .arg(pagePlan().size())));
+            return;
+        }
     }
     results()["floorBytes"] = double(QFileInfo(file).size());
 }
 
-BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->Apply(RunLength::iterations<2>);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Apply(RunLength::iterations<2>);
 
 } // namespace
 
@@ -349,10 +409,27 @@ int main(int argc, char **argv)
         return 1;
     loadDay();
     {
-        // One build outside the measurement gives the floor its page plan.
+        // One build outside the measurement gives the floor and the timed builds
+        // their page plan: a place for each of the day's plots, on a first page,
+        // a measure page and image pages per set.
         Sparkel::Reports::ReportBuilder builder;
+        QString failure;
+        QObject::connect(&builder, &Sparkel::Reports::ReportBuilder::reportFailed,
+                         [&failure](const QString &message) { failure = message; });
         builder.createReport();
-        planPages();
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "FAILED: the report was not built: %s; no ratio\n", qPrintable(failure));
+            return 1;
+        }
+        pagePlan() = planOf(formEngine()->layoutManager()->layout());
+        int places = 0;
+        for (const Page &page : pagePlan())
+            places += int(std::count_if(page.cbegin(), page.cend(), isPlotPlace));
+        if (places != plotsPerDay || pagePlan().size() < 1 + 2 * setCount) {
+            std::fprintf(stderr, "FAILED: the report has %d pages with %d plot places, for %d plots; no ratio\n",
+                         int(pagePlan().size()), places, plotsPerDay);
+            return 1;
+        }
     }
 
     benchmark::Initialize(&argc, argv);
@@ -361,8 +438,8 @@ int main(int argc, char **argv)
 
     double report = 0;
     double floor = 0;
-    const bool measured = !reporter.failed() && reporter.time("BM_ReportToPdf/iterations:2", &report)
-                          && reporter.time("BM_Floor/iterations:2", &floor);
+    const bool measured =
+        !reporter.failed() && reporter.time("BM_ReportToPdf", &report) && reporter.time("BM_Floor", &floor);
     if (measured) {
         std::printf("\n%d sets, %.0f pages: report + PDF %.0f ms, floor %.0f ms, ratio %.2f (target <= 2)\n", setCount,
                     results()["pages"], report, floor, report / floor);

@@ -17,6 +17,7 @@
 
 #include "RatioReporter.h"
 #include "ReadAndTokenize.h"
+#include "RunLength.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,8 +84,13 @@ void BM_ProgramFirstFrame(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        // Declared in the program's order, so that they go in its reverse order:
+        // the help, then the engine with its pages (which still read the platform),
+        // the platform last.
+        std::shared_ptr<QZV::Platform::Platform> platform;
         QQmlApplicationEngine engine;
         Startup::EngineSetup setup = Startup::prepareEngine(engine);
+        platform = std::move(setup.platform);
         engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
         QQuickWindow *window = firstWindow(engine);
         if (!window || !waitForFrame(window)) {
@@ -92,7 +98,6 @@ void BM_ProgramFirstFrame(benchmark::State &state)
             return;
         }
         reportSeconds(state, clock);
-        setup.help.reset();
     }
 }
 
@@ -123,8 +128,11 @@ void BM_StepThreeFolderToFrame(benchmark::State &state)
     QTemporaryDir scratch;
     const QString folder = stepThreeFolder(scratch);
 
+    // The program's order of going: the help, the engine, the platform last.
+    std::shared_ptr<QZV::Platform::Platform> platform;
     QQmlApplicationEngine engine;
     Startup::EngineSetup setup = Startup::prepareEngine(engine);
+    platform = std::move(setup.platform);
     engine.loadData(stepThreeHost);
     QQuickWindow *window = firstWindow(engine);
     auto *loader = window ? window->findChild<QQuickItem *>(QStringLiteral("pageLoader")) : nullptr;
@@ -149,7 +157,6 @@ void BM_StepThreeFolderToFrame(benchmark::State &state)
         }
         reportSeconds(state, clock);
     }
-    setup.help.reset();
 }
 
 // The least that showing the folder needs: read every file of it, tokenize its
@@ -190,10 +197,10 @@ void BM_StepThreeFloor(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_MinimalWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ProgramFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_StepThreeFolderToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_StepThreeFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MinimalWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(RunLength::iterations<5>);
+BENCHMARK(BM_ProgramFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(RunLength::iterations<5>);
+BENCHMARK(BM_StepThreeFolderToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(RunLength::iterations<10>);
+BENCHMARK(BM_StepThreeFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(RunLength::iterations<10>);
 
 } // namespace
 
@@ -211,10 +218,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     double minimal = 0, program = 0, load = 0, floor = 0;
-    if (reporter.failed() || !reporter.time("BM_MinimalWindowFirstFrame/iterations:5/manual_time", &minimal)
-        || !reporter.time("BM_ProgramFirstFrame/iterations:5/manual_time", &program)
-        || !reporter.time("BM_StepThreeFolderToFrame/iterations:10/manual_time", &load)
-        || !reporter.time("BM_StepThreeFloor/iterations:10/manual_time", &floor))
+    if (reporter.failed() || !reporter.time("BM_MinimalWindowFirstFrame", &minimal)
+        || !reporter.time("BM_ProgramFirstFrame", &program) || !reporter.time("BM_StepThreeFolderToFrame", &load)
+        || !reporter.time("BM_StepThreeFloor", &floor))
         return 1;
     std::printf("\nstart to first frame: program %.0f ms, minimal window %.0f ms, ratio %.2f\n", program, minimal,
                 program / minimal);

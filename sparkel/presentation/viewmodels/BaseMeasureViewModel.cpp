@@ -186,7 +186,7 @@ std::shared_ptr<BaseMeasureViewModel::IMeasureSet> BaseMeasureViewModel::Current
 
 void BaseMeasureViewModel::SetFolder(QString folder)
 {
-    Report::assignAndNotify(this, &BaseMeasureViewModel::FolderChanged, d->folder, std::move(folder));
+    Utils::assignAndNotify(this, &BaseMeasureViewModel::FolderChanged, d->folder, std::move(folder));
 }
 
 // The plain setters below announce every call, also an unchanged value: a page

@@ -3,7 +3,7 @@
 #include "DiagramData.h"
 #include "FuzzyCompare.h"
 #include "PropertyChange.h"
-#include "data/manager/Sensors.h"
+#include "Sensors.h"
 
 namespace Sparkel::Entities::Measures {
 
@@ -75,7 +75,7 @@ SparkelMeasure::~SparkelMeasure()
 
 QString SparkelMeasure::NameOf(MeasureType type)
 {
-    const auto *sensor = Manager::sensorOf(type);
+    const auto *sensor = Entities::sensorOf(type);
     return sensor ? sensor->key.toString() : QStringLiteral("Unknown");
 }
 

@@ -31,6 +31,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -585,10 +586,10 @@ void LayoutManager::registerControlItemHandler(IControlItem *controlItemhandler)
 {
     // Before the lock, and without a copy of their own: the copy below (or the
     // next one) carries the taken-over values.
-    const bool searching = d->search;
-    d->search = true;
-    adoptUnboundValues(controlItemhandler);
-    d->search = searching;
+    {
+        const QScopedValueRollback<bool> searching(d->search, true);
+        adoptUnboundValues(controlItemhandler);
+    }
     QMutexLocker lock(&d->registryLock);
     if (controlItemhandler) {
         const QUuid uuid = uuidOf(controlItemhandler);

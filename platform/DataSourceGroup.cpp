@@ -64,12 +64,12 @@ DataSource *DataSourceGroup::append(const QVariantMap &config)
 void DataSourceGroup::setCurrentIndex(int index)
 {
     DataSource *current = (index >= 0 && index < m_sources.size()) ? m_sources.at(index) : nullptr;
-    Report::assignAndNotify(this, &DataSourceGroup::currentItemChanged, m_current, current);
+    Utils::assignAndNotify(this, &DataSourceGroup::currentItemChanged, m_current, current);
 }
 
 void DataSourceGroup::setIcon(const QString &icon)
 {
-    Report::assignAndNotify(this, &DataSourceGroup::iconChanged, m_icon, icon);
+    Utils::assignAndNotify(this, &DataSourceGroup::iconChanged, m_icon, icon);
 }
 
 } // namespace Platform

@@ -52,7 +52,7 @@ DataSourceGroup *DataSourceGroupList::ensureGroup(const QString &name)
 
 void DataSourceGroupList::setCurrentGroup(const QString &name)
 {
-    Report::assignAndNotify(this, &DataSourceGroupList::currentItemChanged, m_current, group(name));
+    Utils::assignAndNotify(this, &DataSourceGroupList::currentItemChanged, m_current, group(name));
 }
 
 int DataSourceGroupList::rowCount(const QModelIndex &parent) const

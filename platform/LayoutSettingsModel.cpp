@@ -110,7 +110,7 @@ QVariantList LayoutSettingsModel::layouts() const
 
 void LayoutSettingsModel::setName(const QString &name)
 {
-    Report::assignAndNotify(this, &LayoutSettingsModel::nameChanged, d->name, name);
+    Utils::assignAndNotify(this, &LayoutSettingsModel::nameChanged, d->name, name);
 }
 
 QString LayoutSettingsModel::filePath(const QString &uuid) const
@@ -121,7 +121,7 @@ QString LayoutSettingsModel::filePath(const QString &uuid) const
 
 void LayoutSettingsModel::setMessage(const QString &key)
 {
-    Report::assignAndNotify(this, &LayoutSettingsModel::messageChanged, d->message, key);
+    Utils::assignAndNotify(this, &LayoutSettingsModel::messageChanged, d->message, key);
 }
 
 void LayoutSettingsModel::setCurrent(const QString &uuid, const QString &name, bool isNew)

@@ -28,7 +28,7 @@ QString Step::name() const
 
 void Step::setName(const QString &name)
 {
-    Report::assignAndNotify(this, &Step::nameChanged, d->name, name);
+    Utils::assignAndNotify(this, &Step::nameChanged, d->name, name);
 }
 
 QUrl Step::page() const
@@ -38,7 +38,7 @@ QUrl Step::page() const
 
 void Step::setPage(const QUrl &page)
 {
-    Report::assignAndNotify(this, &Step::pageChanged, d->page, page);
+    Utils::assignAndNotify(this, &Step::pageChanged, d->page, page);
 }
 
 bool Step::accessable() const
@@ -48,7 +48,7 @@ bool Step::accessable() const
 
 void Step::setAccessable(bool accessable)
 {
-    Report::assignAndNotify(this, &Step::accessableChanged, d->accessable, accessable);
+    Utils::assignAndNotify(this, &Step::accessableChanged, d->accessable, accessable);
 }
 
 int Step::stepNumber() const
@@ -58,7 +58,7 @@ int Step::stepNumber() const
 
 void Step::setStepNumber(int stepNumber)
 {
-    Report::assignAndNotify(this, &Step::stepNumberChanged, d->stepNumber, stepNumber);
+    Utils::assignAndNotify(this, &Step::stepNumberChanged, d->stepNumber, stepNumber);
 }
 
 } // namespace Workflow

@@ -54,7 +54,7 @@ QString Workflow::name() const
 
 void Workflow::setName(const QString &name)
 {
-    Report::assignAndNotify(this, &Workflow::nameChanged, d->name, name);
+    Utils::assignAndNotify(this, &Workflow::nameChanged, d->name, name);
 }
 
 QQmlListProperty<Step> Workflow::steps()

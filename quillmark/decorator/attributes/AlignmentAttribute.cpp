@@ -63,7 +63,7 @@ void AlignmentAttribute::setAlignment(const QString &alignment)
 
 void AlignmentAttribute::setAlignmentFlag(Qt::Alignment flags)
 {
-    if (assignAndNotify(this, &AlignmentAttribute::alignmentFlagChanged, d->alignment, int(flags)))
+    if (Utils::assignAndNotify(this, &AlignmentAttribute::alignmentFlagChanged, d->alignment, int(flags)))
         changeControlState();
 }
 

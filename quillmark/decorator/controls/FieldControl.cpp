@@ -59,17 +59,17 @@ Entities::AlignmentAttribute *FieldControl::alignmentAttribute() const
 
 void FieldControl::setFontAttribute(Entities::FontAttribute *fontAttribute)
 {
-    assignAndNotify(this, &FieldControl::fontAttributeChanged, d->fontAttribute, fontAttribute);
+    Utils::assignAndNotify(this, &FieldControl::fontAttributeChanged, d->fontAttribute, fontAttribute);
 }
 
 void FieldControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    assignAndNotify(this, &FieldControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
+    Utils::assignAndNotify(this, &FieldControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void FieldControl::setAlignmentAttribute(Entities::AlignmentAttribute *alignmentAttribute)
 {
-    assignAndNotify(this, &FieldControl::alignmentAttributeChanged, d->alignmentAttribute, alignmentAttribute);
+    Utils::assignAndNotify(this, &FieldControl::alignmentAttributeChanged, d->alignmentAttribute, alignmentAttribute);
 }
 
 void FieldControl::componentComplete()

@@ -89,17 +89,17 @@ Entities::PositionAttribute *ImageControl::positionAttribute() const
 
 void ImageControl::setImageAttribute(Entities::ImageAttribute *imageAttribute)
 {
-    assignAndNotify(this, &ImageControl::imageAttributeChanged, d->imageAttribute, imageAttribute);
+    Utils::assignAndNotify(this, &ImageControl::imageAttributeChanged, d->imageAttribute, imageAttribute);
 }
 
 void ImageControl::setAlignmentAttribute(Entities::AlignmentAttribute *alignmentAttribute)
 {
-    assignAndNotify(this, &ImageControl::alignmentAttributeChanged, d->alignmentAttribute, alignmentAttribute);
+    Utils::assignAndNotify(this, &ImageControl::alignmentAttributeChanged, d->alignmentAttribute, alignmentAttribute);
 }
 
 void ImageControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    assignAndNotify(this, &ImageControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
+    Utils::assignAndNotify(this, &ImageControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void ImageControl::componentComplete()

@@ -53,12 +53,12 @@ Entities::PositionAttribute *LineControl::positionAttribute() const
 
 void LineControl::setLineAttribute(Entities::LineAttribute *lineAttribute)
 {
-    assignAndNotify(this, &LineControl::lineAttributeChanged, d->lineAttribute, lineAttribute);
+    Utils::assignAndNotify(this, &LineControl::lineAttributeChanged, d->lineAttribute, lineAttribute);
 }
 
 void LineControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    assignAndNotify(this, &LineControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
+    Utils::assignAndNotify(this, &LineControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void LineControl::componentComplete()

@@ -53,12 +53,12 @@ Entities::PositionAttribute *TextControl::positionAttribute() const
 
 void TextControl::setFontAttribute(Entities::FontAttribute *fontAttribute)
 {
-    assignAndNotify(this, &TextControl::fontAttributeChanged, d->fontAttribute, fontAttribute);
+    Utils::assignAndNotify(this, &TextControl::fontAttributeChanged, d->fontAttribute, fontAttribute);
 }
 
 void TextControl::setPositionAttribute(Entities::PositionAttribute *positionAttribute)
 {
-    assignAndNotify(this, &TextControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
+    Utils::assignAndNotify(this, &TextControl::positionAttributeChanged, d->positionAttribute, positionAttribute);
 }
 
 void TextControl::componentComplete()

@@ -117,7 +117,7 @@ ItemType::ItemTyp ControlItem::itemType() const
 
 void ControlItem::setItemType(ItemType::ItemTyp itemType)
 {
-    assignAndNotify(this, &ControlItem::itemTypeChanged, d->itemType, itemType);
+    Utils::assignAndNotify(this, &ControlItem::itemTypeChanged, d->itemType, itemType);
 }
 
 QString ControlItem::value() const
@@ -169,7 +169,7 @@ QString ControlItem::placeholderValue() const
 
 void ControlItem::setPlaceholderValue(const QString &placeholderValue)
 {
-    if (assignAndNotify(this, &ControlItem::placeholderValueChanged, d->placeholderValue, placeholderValue))
+    if (Utils::assignAndNotify(this, &ControlItem::placeholderValueChanged, d->placeholderValue, placeholderValue))
         changeControlState();
 }
 
@@ -190,7 +190,7 @@ bool ControlItem::isHeader() const
 
 void ControlItem::setIsHeader(bool isHeader)
 {
-    assignAndNotify(this, &ControlItem::isHeaderChanged, d->isHeader, isHeader);
+    Utils::assignAndNotify(this, &ControlItem::isHeaderChanged, d->isHeader, isHeader);
 }
 
 bool ControlItem::isFooter() const
@@ -200,7 +200,7 @@ bool ControlItem::isFooter() const
 
 void ControlItem::setIsFooter(bool isFooter)
 {
-    assignAndNotify(this, &ControlItem::isFooterChanged, d->isFooter, isFooter);
+    Utils::assignAndNotify(this, &ControlItem::isFooterChanged, d->isFooter, isFooter);
 }
 
 bool ControlItem::isFormularField() const
@@ -210,7 +210,7 @@ bool ControlItem::isFormularField() const
 
 void ControlItem::setIsFormularField(bool isFormularField)
 {
-    if (assignAndNotify(this, &ControlItem::isFormularFieldChanged, d->isFormularField, isFormularField))
+    if (Utils::assignAndNotify(this, &ControlItem::isFormularFieldChanged, d->isFormularField, isFormularField))
         changeControlState();
 }
 
@@ -221,7 +221,7 @@ double ControlItem::borderWidth() const
 
 void ControlItem::setBorderWidth(double borderWidth)
 {
-    if (assignAndNotify(this, &ControlItem::borderWidthChanged, d->borderWidth, borderWidth, fuzzyEqual))
+    if (Utils::assignAndNotify(this, &ControlItem::borderWidthChanged, d->borderWidth, borderWidth, fuzzyEqual))
         changeControlState();
 }
 
@@ -232,7 +232,7 @@ bool ControlItem::isQmlInstance() const
 
 void ControlItem::setIsQmlInstance(bool isQmlInstance)
 {
-    assignAndNotify(this, &ControlItem::isQmlInstanceChanged, d->isQmlInstance, isQmlInstance);
+    Utils::assignAndNotify(this, &ControlItem::isQmlInstanceChanged, d->isQmlInstance, isQmlInstance);
 }
 
 std::shared_ptr<Interfaces::IItem> ControlItem::handBack(const QUuid &uuid)

@@ -51,7 +51,7 @@ QUuid Node::uuid() const
 
 void Node::setUuid(const QUuid &uuid)
 {
-    assignAndNotify(this, &Node::uuidChanged, d->uuid, uuid);
+    Utils::assignAndNotify(this, &Node::uuidChanged, d->uuid, uuid);
 }
 
 QString Node::sequence() const
@@ -61,7 +61,7 @@ QString Node::sequence() const
 
 void Node::setSequence(const QString &sequence)
 {
-    assignAndNotify(this, &Node::sequenceChanged, d->sequence, sequence);
+    Utils::assignAndNotify(this, &Node::sequenceChanged, d->sequence, sequence);
 }
 
 int Node::NodeType() const
@@ -71,7 +71,7 @@ int Node::NodeType() const
 
 void Node::setNodeType(int nodeType)
 {
-    assignAndNotify(this, &Node::NodeTypeChanged, d->nodeType, nodeType);
+    Utils::assignAndNotify(this, &Node::NodeTypeChanged, d->nodeType, nodeType);
 }
 
 Node::NodeTyp Node::type() const
@@ -91,7 +91,7 @@ int Node::state() const
 
 void Node::setState(int state)
 {
-    assignAndNotify(this, &Node::stateChanged, d->state, state);
+    Utils::assignAndNotify(this, &Node::stateChanged, d->state, state);
 }
 
 Node::ControlStat Node::ControlState() const
@@ -111,7 +111,7 @@ QString Node::idN() const
 
 void Node::setIdN(const QString &idN)
 {
-    assignAndNotify(this, &Node::idNChanged, d->idN, idN);
+    Utils::assignAndNotify(this, &Node::idNChanged, d->idN, idN);
 }
 
 void Node::read(QXmlStreamReader &reader, bool forCustom)

@@ -176,22 +176,22 @@ void OptionNode::setPageDimension(const QSizeF &dimension)
 
 void OptionNode::setTopMargin(double margin)
 {
-    assignAndNotify(this, &OptionNode::topMarginChanged, d->top, margin, fuzzyEqual);
+    Utils::assignAndNotify(this, &OptionNode::topMarginChanged, d->top, margin, fuzzyEqual);
 }
 
 void OptionNode::setBottomMargin(double margin)
 {
-    assignAndNotify(this, &OptionNode::bottomMarginChanged, d->bottom, margin, fuzzyEqual);
+    Utils::assignAndNotify(this, &OptionNode::bottomMarginChanged, d->bottom, margin, fuzzyEqual);
 }
 
 void OptionNode::setLeftMargin(double margin)
 {
-    assignAndNotify(this, &OptionNode::leftMarginChanged, d->left, margin, fuzzyEqual);
+    Utils::assignAndNotify(this, &OptionNode::leftMarginChanged, d->left, margin, fuzzyEqual);
 }
 
 void OptionNode::setRightMargin(double margin)
 {
-    assignAndNotify(this, &OptionNode::rightMarginChanged, d->right, margin, fuzzyEqual);
+    Utils::assignAndNotify(this, &OptionNode::rightMarginChanged, d->right, margin, fuzzyEqual);
 }
 
 void OptionNode::setMargins(const QMarginsF &margins)

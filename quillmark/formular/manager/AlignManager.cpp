@@ -94,7 +94,7 @@ bool AlignManager::left() const
 
 void AlignManager::setLeft(bool on)
 {
-    assignAndNotify(this, &AlignManager::leftChanged, d->left, on);
+    Utils::assignAndNotify(this, &AlignManager::leftChanged, d->left, on);
 }
 
 bool AlignManager::right() const
@@ -104,7 +104,7 @@ bool AlignManager::right() const
 
 void AlignManager::setRight(bool on)
 {
-    assignAndNotify(this, &AlignManager::rightChanged, d->right, on);
+    Utils::assignAndNotify(this, &AlignManager::rightChanged, d->right, on);
 }
 
 bool AlignManager::top() const
@@ -114,7 +114,7 @@ bool AlignManager::top() const
 
 void AlignManager::setTop(bool on)
 {
-    assignAndNotify(this, &AlignManager::topChanged, d->top, on);
+    Utils::assignAndNotify(this, &AlignManager::topChanged, d->top, on);
 }
 
 bool AlignManager::bottom() const
@@ -124,7 +124,7 @@ bool AlignManager::bottom() const
 
 void AlignManager::setBottom(bool on)
 {
-    assignAndNotify(this, &AlignManager::bottomChanged, d->bottom, on);
+    Utils::assignAndNotify(this, &AlignManager::bottomChanged, d->bottom, on);
 }
 
 bool AlignManager::hCenter() const
@@ -134,7 +134,7 @@ bool AlignManager::hCenter() const
 
 void AlignManager::setHCenter(bool on)
 {
-    assignAndNotify(this, &AlignManager::hCenterChanged, d->hCenter, on);
+    Utils::assignAndNotify(this, &AlignManager::hCenterChanged, d->hCenter, on);
 }
 
 bool AlignManager::vCenter() const
@@ -144,7 +144,7 @@ bool AlignManager::vCenter() const
 
 void AlignManager::setVCenter(bool on)
 {
-    assignAndNotify(this, &AlignManager::vCenterChanged, d->vCenter, on);
+    Utils::assignAndNotify(this, &AlignManager::vCenterChanged, d->vCenter, on);
 }
 
 void AlignManager::refresh()

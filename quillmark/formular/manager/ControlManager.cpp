@@ -39,7 +39,7 @@ bool ControlManager::formularControl() const
 
 void ControlManager::setFormularControl(bool value)
 {
-    assignAndNotify(this, &ControlManager::formularControlChanged, d->formularControl, value);
+    Utils::assignAndNotify(this, &ControlManager::formularControlChanged, d->formularControl, value);
 }
 
 ItemType::ItemTyp ControlManager::currentType() const
@@ -49,7 +49,7 @@ ItemType::ItemTyp ControlManager::currentType() const
 
 void ControlManager::setCurrentType(ItemType::ItemTyp value)
 {
-    assignAndNotify(this, &ControlManager::currentTypeChanged, d->currentType, value);
+    Utils::assignAndNotify(this, &ControlManager::currentTypeChanged, d->currentType, value);
 }
 
 bool ControlManager::selected() const
@@ -59,7 +59,7 @@ bool ControlManager::selected() const
 
 void ControlManager::setSelected(bool value)
 {
-    assignAndNotify(this, &ControlManager::selectedChanged, d->selected, value);
+    Utils::assignAndNotify(this, &ControlManager::selectedChanged, d->selected, value);
 }
 
 bool ControlManager::isHeader() const
@@ -69,7 +69,7 @@ bool ControlManager::isHeader() const
 
 void ControlManager::setIsHeader(bool value)
 {
-    assignAndNotify(this, &ControlManager::isHeaderChanged, d->isHeader, value);
+    Utils::assignAndNotify(this, &ControlManager::isHeaderChanged, d->isHeader, value);
 }
 
 bool ControlManager::isFooter() const
@@ -79,7 +79,7 @@ bool ControlManager::isFooter() const
 
 void ControlManager::setIsFooter(bool value)
 {
-    assignAndNotify(this, &ControlManager::isFooterChanged, d->isFooter, value);
+    Utils::assignAndNotify(this, &ControlManager::isFooterChanged, d->isFooter, value);
 }
 
 double ControlManager::borderWidth() const
@@ -89,8 +89,8 @@ double ControlManager::borderWidth() const
 
 void ControlManager::setBorderWidth(double borderWidth)
 {
-    assignAndNotify(this, &ControlManager::borderWidthChanged, d->borderWidth, borderWidth,
-                    Decorator::Entities::fuzzyEqual);
+    Utils::assignAndNotify(this, &ControlManager::borderWidthChanged, d->borderWidth, borderWidth,
+                           Decorator::Entities::fuzzyEqual);
 }
 
 void ControlManager::refresh()

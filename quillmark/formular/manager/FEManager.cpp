@@ -207,7 +207,7 @@ FEManager::Catalogue FEManager::placeholders() const
 
 void FEManager::setPlaceholders(const Catalogue &placeholders)
 {
-    if (assignAndNotify(this, &FEManager::placeholderCategoryChanged, d->placeholders, placeholders))
+    if (Utils::assignAndNotify(this, &FEManager::placeholderCategoryChanged, d->placeholders, placeholders))
         emit placeholdersChanged();
 }
 
@@ -253,7 +253,7 @@ FormularState::FormularStat FEManager::formularState() const
 
 void FEManager::setFormularState(FormularState::FormularStat state)
 {
-    assignAndNotify(this, &FEManager::formularStateChanged, d->formularState, state);
+    Utils::assignAndNotify(this, &FEManager::formularStateChanged, d->formularState, state);
 }
 
 ModeState::ModeStat FEManager::mode() const
@@ -263,7 +263,7 @@ ModeState::ModeStat FEManager::mode() const
 
 void FEManager::setMode(ModeState::ModeStat mode)
 {
-    assignAndNotify(this, &FEManager::modeChanged, d->mode, mode);
+    Utils::assignAndNotify(this, &FEManager::modeChanged, d->mode, mode);
 }
 
 double FEManager::zoomFactor() const
@@ -273,7 +273,7 @@ double FEManager::zoomFactor() const
 
 void FEManager::setZoomFactor(double zoomFactor)
 {
-    assignAndNotify(this, &FEManager::zoomFactorChanged, d->zoomFactor, zoomFactor, fuzzyEqual);
+    Utils::assignAndNotify(this, &FEManager::zoomFactorChanged, d->zoomFactor, zoomFactor, fuzzyEqual);
 }
 
 bool FEManager::isPrinting() const
@@ -283,7 +283,7 @@ bool FEManager::isPrinting() const
 
 void FEManager::setIsPrinting(bool isPrinting)
 {
-    assignAndNotify(this, &FEManager::isPrintingChanged, d->isPrinting, isPrinting);
+    Utils::assignAndNotify(this, &FEManager::isPrintingChanged, d->isPrinting, isPrinting);
 }
 
 double FEManager::inch() const
@@ -298,7 +298,7 @@ double FEManager::margin() const
 
 void FEManager::setMargin(double margin)
 {
-    assignAndNotify(this, &FEManager::marginChanged, d->margin, margin, fuzzyEqual);
+    Utils::assignAndNotify(this, &FEManager::marginChanged, d->margin, margin, fuzzyEqual);
 }
 
 double FEManager::pixelDensity() const

@@ -31,6 +31,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -221,7 +222,7 @@ bool LayoutManager::reading() const
 
 void LayoutManager::setReading(bool reading)
 {
-    assignAndNotify(this, &LayoutManager::readingChanged, d->reading, reading);
+    Utils::assignAndNotify(this, &LayoutManager::readingChanged, d->reading, reading);
 }
 
 bool LayoutManager::search() const
@@ -231,7 +232,7 @@ bool LayoutManager::search() const
 
 void LayoutManager::setSearch(bool search)
 {
-    assignAndNotify(this, &LayoutManager::searchChanged, d->search, search);
+    Utils::assignAndNotify(this, &LayoutManager::searchChanged, d->search, search);
 }
 
 bool LayoutManager::isLoaded() const
@@ -241,7 +242,7 @@ bool LayoutManager::isLoaded() const
 
 void LayoutManager::setIsLoaded(bool isLoaded)
 {
-    assignAndNotify(this, &LayoutManager::isLoadedChanged, d->isLoaded, isLoaded);
+    Utils::assignAndNotify(this, &LayoutManager::isLoadedChanged, d->isLoaded, isLoaded);
 }
 
 AreaState::AreaStat LayoutManager::area() const
@@ -289,7 +290,7 @@ int LayoutManager::pageIndex() const
 
 void LayoutManager::setPageIndex(int index)
 {
-    assignAndNotify(this, &LayoutManager::pageIndexChanged, d->pageIndex, index);
+    Utils::assignAndNotify(this, &LayoutManager::pageIndexChanged, d->pageIndex, index);
 }
 
 QString LayoutManager::currentDetail() const
@@ -299,7 +300,7 @@ QString LayoutManager::currentDetail() const
 
 void LayoutManager::setCurrentDetail(const QString &detail)
 {
-    assignAndNotify(this, &LayoutManager::currentDetailChanged, d->currentDetail, detail);
+    Utils::assignAndNotify(this, &LayoutManager::currentDetailChanged, d->currentDetail, detail);
 }
 
 Decorator::Entities::LayoutNode *LayoutManager::layoutNodeHandler() const
@@ -352,7 +353,7 @@ LayoutManager::LayoutPtr LayoutManager::layout()
 
 void LayoutManager::setLayout(const LayoutPtr &layout)
 {
-    if (assignAndNotify(this, &LayoutManager::layoutChanged, d->layout, layout))
+    if (Utils::assignAndNotify(this, &LayoutManager::layoutChanged, d->layout, layout))
         emit pageCountChanged();
 }
 
@@ -585,10 +586,10 @@ void LayoutManager::registerControlItemHandler(IControlItem *controlItemhandler)
 {
     // Before the lock, and without a copy of their own: the copy below (or the
     // next one) carries the taken-over values.
-    const bool searching = d->search;
-    d->search = true;
-    adoptUnboundValues(controlItemhandler);
-    d->search = searching;
+    {
+        const QScopedValueRollback<bool> searching(d->search, true);
+        adoptUnboundValues(controlItemhandler);
+    }
     QMutexLocker lock(&d->registryLock);
     if (controlItemhandler) {
         const QUuid uuid = uuidOf(controlItemhandler);

@@ -78,7 +78,7 @@ bool LineManager::visible() const
 
 void LineManager::setVisible(bool visible)
 {
-    assignAndNotify(this, &LineManager::visibleChanged, d->visible, visible);
+    Utils::assignAndNotify(this, &LineManager::visibleChanged, d->visible, visible);
 }
 
 QPointF LineManager::p1() const
@@ -114,7 +114,7 @@ QLineF LineManager::position() const
 
 void LineManager::setPosition(const QLineF &line)
 {
-    if (assignAndNotify(this, &LineManager::p1Changed, d->line, line))
+    if (Utils::assignAndNotify(this, &LineManager::p1Changed, d->line, line))
         emit p2Changed();
 }
 
@@ -125,7 +125,7 @@ QPen LineManager::pen() const
 
 void LineManager::setPen(const QPen &pen)
 {
-    assignAndNotify(this, &LineManager::penChanged, d->pen, pen);
+    Utils::assignAndNotify(this, &LineManager::penChanged, d->pen, pen);
 }
 
 double LineManager::lineWidth() const
@@ -148,7 +148,7 @@ double LineManager::clickMargin() const
 
 void LineManager::setClickMargin(double margin)
 {
-    assignAndNotify(this, &LineManager::clickMarginChanged, d->clickMargin, margin, fuzzyEqual);
+    Utils::assignAndNotify(this, &LineManager::clickMarginChanged, d->clickMargin, margin, fuzzyEqual);
 }
 
 QPointF LineManager::intersectPoint() const
@@ -158,7 +158,7 @@ QPointF LineManager::intersectPoint() const
 
 void LineManager::setIntersectPoint(const QPointF &point)
 {
-    assignAndNotify(this, &LineManager::intersectPointChanged, d->intersectPoint, point, samePoint);
+    Utils::assignAndNotify(this, &LineManager::intersectPointChanged, d->intersectPoint, point, samePoint);
 }
 
 bool LineManager::selected() const
@@ -168,7 +168,7 @@ bool LineManager::selected() const
 
 void LineManager::setSelected(bool selected)
 {
-    assignAndNotify(this, &LineManager::selectedChanged, d->selected, selected);
+    Utils::assignAndNotify(this, &LineManager::selectedChanged, d->selected, selected);
 }
 
 QUuid LineManager::uuid() const

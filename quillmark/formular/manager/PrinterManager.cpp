@@ -143,7 +143,7 @@ int PrinterManager::dpi() const
 
 void PrinterManager::setDpi(int dpi)
 {
-    assignAndNotify(this, &PrinterManager::dpiChanged, d->dpi, dpi);
+    Utils::assignAndNotify(this, &PrinterManager::dpiChanged, d->dpi, dpi);
 }
 
 QPageLayout PrinterManager::pageLayout() const
@@ -153,7 +153,7 @@ QPageLayout PrinterManager::pageLayout() const
 
 void PrinterManager::setPageLayout(const QPageLayout &pageLayout)
 {
-    assignAndNotify(this, &PrinterManager::pageLayoutChanged, d->pageLayout, pageLayout);
+    Utils::assignAndNotify(this, &PrinterManager::pageLayoutChanged, d->pageLayout, pageLayout);
 }
 
 bool PrinterManager::isQuerying() const

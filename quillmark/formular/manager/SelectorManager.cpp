@@ -68,7 +68,7 @@ bool SelectorManager::visible() const
 
 void SelectorManager::setVisible(bool visible)
 {
-    assignAndNotify(this, &SelectorManager::visibleChanged, d->visible, visible);
+    Utils::assignAndNotify(this, &SelectorManager::visibleChanged, d->visible, visible);
 }
 
 double SelectorManager::x() const
@@ -143,7 +143,7 @@ SelectorState::SelectorStat SelectorManager::selectorState() const
 
 void SelectorManager::setSelectorState(SelectorState::SelectorStat state)
 {
-    assignAndNotify(this, &SelectorManager::selectorStateChanged, d->selectorState, state);
+    Utils::assignAndNotify(this, &SelectorManager::selectorStateChanged, d->selectorState, state);
 }
 
 QString SelectorManager::value() const

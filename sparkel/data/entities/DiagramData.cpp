@@ -67,32 +67,32 @@ bool DiagramData::Selected() const
 
 void DiagramData::SetName(QString const &name)
 {
-    Report::assignAndNotify(this, &DiagramData::NameChanged, d->name, name);
+    Utils::assignAndNotify(this, &DiagramData::NameChanged, d->name, name);
 }
 
 void DiagramData::SetCategory(QString const &category)
 {
-    Report::assignAndNotify(this, &DiagramData::CategoryChanged, d->category, category);
+    Utils::assignAndNotify(this, &DiagramData::CategoryChanged, d->category, category);
 }
 
 void DiagramData::SetImage(QString const &image)
 {
-    Report::assignAndNotify(this, &DiagramData::ImageChanged, d->image, image);
+    Utils::assignAndNotify(this, &DiagramData::ImageChanged, d->image, image);
 }
 
 void DiagramData::SetComment(QString const &comment)
 {
-    Report::assignAndNotify(this, &DiagramData::CommentChanged, d->comment, comment);
+    Utils::assignAndNotify(this, &DiagramData::CommentChanged, d->comment, comment);
 }
 
 void DiagramData::SetExpanded(bool expanded)
 {
-    Report::assignAndNotify(this, &DiagramData::ExpandedChanged, d->expanded, expanded);
+    Utils::assignAndNotify(this, &DiagramData::ExpandedChanged, d->expanded, expanded);
 }
 
 void DiagramData::SetSelected(bool selected)
 {
-    Report::assignAndNotify(this, &DiagramData::SelectedChanged, d->selected, selected);
+    Utils::assignAndNotify(this, &DiagramData::SelectedChanged, d->selected, selected);
 }
 
 } // namespace Sparkel::Entities::Measures

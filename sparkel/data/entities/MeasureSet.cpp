@@ -223,7 +223,7 @@ void MeasureSet::SetDescription(QString const &text)
 
 void MeasureSet::SetSelected(bool selected)
 {
-    Report::assignAndNotify(this, &MeasureSet::SelectedChanged, d->selected, selected);
+    Utils::assignAndNotify(this, &MeasureSet::SelectedChanged, d->selected, selected);
 }
 
 QList<std::shared_ptr<SparkelMeasure>> MeasureSet::Measures() const

@@ -3,7 +3,7 @@
 #include "DiagramData.h"
 #include "FuzzyCompare.h"
 #include "PropertyChange.h"
-#include "data/manager/Sensors.h"
+#include "Sensors.h"
 
 namespace Sparkel::Entities::Measures {
 
@@ -75,7 +75,7 @@ SparkelMeasure::~SparkelMeasure()
 
 QString SparkelMeasure::NameOf(MeasureType type)
 {
-    const auto *sensor = Manager::sensorOf(type);
+    const auto *sensor = Entities::sensorOf(type);
     return sensor ? sensor->key.toString() : QStringLiteral("Unknown");
 }
 
@@ -144,7 +144,7 @@ QDate SparkelMeasure::Recalib() const
     }                                                                                                                  \
     void SparkelMeasure::Setter(double value)                                                                          \
     {                                                                                                                  \
-        Report::assignAndNotify(this, &SparkelMeasure::Getter##Changed, d->field, value, EQUAL);                       \
+        Utils::assignAndNotify(this, &SparkelMeasure::Getter##Changed, d->field, value, EQUAL);                        \
     }
 
 SPARKEL_MEASURE_DOUBLE(Temperature, SetTemperature, temperature, fuzzyEqualNearZero)
@@ -189,12 +189,12 @@ void SparkelMeasure::SetQr(QString const &qr)
 
 void SparkelMeasure::SetDate(QDate const &date)
 {
-    Report::assignAndNotify(this, &SparkelMeasure::DateChanged, d->date, date);
+    Utils::assignAndNotify(this, &SparkelMeasure::DateChanged, d->date, date);
 }
 
 void SparkelMeasure::SetTime(QTime const &time)
 {
-    Report::assignAndNotify(this, &SparkelMeasure::TimeChanged, d->time, time);
+    Utils::assignAndNotify(this, &SparkelMeasure::TimeChanged, d->time, time);
 }
 
 void SparkelMeasure::SetHistLevel(QList<double> values)
@@ -216,7 +216,7 @@ void SparkelMeasure::SetPrpdPoints(QList<PrpdPoint> points)
 
 void SparkelMeasure::SetType(MeasureType const &type)
 {
-    Report::assignAndNotify(this, &SparkelMeasure::TypeChanged, d->type, type);
+    Utils::assignAndNotify(this, &SparkelMeasure::TypeChanged, d->type, type);
 }
 
 void SparkelMeasure::SetSn(QString sn)
@@ -229,7 +229,7 @@ void SparkelMeasure::SetSn(QString sn)
 
 void SparkelMeasure::SetRecalib(QDate recalib)
 {
-    Report::assignAndNotify(this, &SparkelMeasure::RecalibChanged, d->recalib, std::move(recalib));
+    Utils::assignAndNotify(this, &SparkelMeasure::RecalibChanged, d->recalib, std::move(recalib));
 }
 
 void SparkelMeasure::SetSwVersion(QString version)

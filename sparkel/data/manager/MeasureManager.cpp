@@ -120,8 +120,8 @@ void MeasureManager::Move(int from, int to)
 
 void MeasureManager::SetBackgroundNoiseLevel(std::shared_ptr<IMeasureSet> measureSet)
 {
-    Report::assignAndNotify(this, &MeasureManager::BackgroundNoiseLevelChanged, d->backgroundNoise,
-                            std::move(measureSet));
+    Utils::assignAndNotify(this, &MeasureManager::BackgroundNoiseLevelChanged, d->backgroundNoise,
+                           std::move(measureSet));
 }
 
 void MeasureManager::SetBasicData(IBasicData *provider)

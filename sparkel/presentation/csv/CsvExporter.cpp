@@ -2,9 +2,9 @@
 
 #include "SparkelLog.h"
 #include "data/entities/IBasicData.h"
+#include "data/entities/Sensors.h"
 #include "data/entities/SparkelMeasure.h"
 #include "data/manager/MeasureManager.h"
-#include "data/manager/Sensors.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -64,7 +64,7 @@ QString valueLine(Section const &section)
 SensorMeasures sensorMeasures(IMeasureSet const &set)
 {
     SensorMeasures present;
-    for (const auto &sensor : Manager::sensorsByKey()) {
+    for (const auto &sensor : Entities::sensorsByKey()) {
         if (!sensor.exportedToCsv)
             continue;
         if (auto measure = set.MeasureByType(sensor.type))
@@ -95,7 +95,7 @@ Section deviceSection(std::shared_ptr<IMeasureSet> const &set)
         return {};
     std::shared_ptr<SparkelMeasure> measure;
     int rank = 0;
-    for (const auto &sensor : Manager::sensors) {
+    for (const auto &sensor : Entities::sensors) {
         if (sensor.deviceRank == 0 || (measure && sensor.deviceRank > rank))
             continue;
         if (auto candidate = set->MeasureByType(sensor.type)) {

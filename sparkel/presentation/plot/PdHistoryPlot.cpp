@@ -2,17 +2,12 @@
 
 #include "HistoryPpcChartItem.h"
 #include "HistoryPpcScaleDraw.h"
-#include "PlotPicture.h"
 #include "data/entities/DiagramData.h"
 #include "data/entities/SparkelMeasure.h"
-
-#include <QPainter>
-#include <QTimer>
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_symbol.h>
-#include <qwt_text.h>
 
 #include <algorithm>
 
@@ -37,13 +32,10 @@ void deleteIfDetached(QwtPlotItem *item)
 
 struct PdHistoryPlot::Private
 {
-    std::unique_ptr<QwtPlot> plot;
     QwtPlotCurve *ppcCurve = nullptr;
     QwtSymbol *ppcSymbol = nullptr;
     HistoryPpcChartItem *bars = nullptr;
     QVariant measure;
-    QImage image;
-    QFont titleFont;
     QwtPlotCurve *averageLine = nullptr;
 
     ~Private()
@@ -56,13 +48,10 @@ struct PdHistoryPlot::Private
 };
 
 PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : CachedPlotItem(parent)
     , d(std::make_unique<Private>())
 {
-    d->plot = std::make_unique<QwtPlot>();
-    d->titleFont.setPointSize(10);
-    applyPlainWhiteLook(*d->plot);
-    d->plot->enableAxis(QwtPlot::yRight);
+    plotWidget()->enableAxis(QwtPlot::yRight);
 
     d->ppcCurve = new QwtPlotCurve(QString());
     d->bars = new HistoryPpcChartItem();
@@ -75,12 +64,8 @@ PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
 
     d->ppcCurve->setTitle(QStringLiteral("PpcHistory"));
 
-    QwtText levelTitle(QStringLiteral("Level"));
-    levelTitle.setFont(d->titleFont);
-    d->plot->setAxisTitle(QwtPlot::yLeft, levelTitle);
-    QwtText ppcTitle(QStringLiteral("PpC"));
-    ppcTitle.setFont(d->titleFont);
-    d->plot->setAxisTitle(QwtPlot::yRight, ppcTitle);
+    setAxisTitle(QwtPlot::yLeft, QStringLiteral("Level"));
+    setAxisTitle(QwtPlot::yRight, QStringLiteral("PpC"));
 
     d->ppcCurve->setPen(Qt::black, 2, Qt::SolidLine);
     d->ppcCurve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
@@ -90,7 +75,7 @@ PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
     d->averageLine = new QwtPlotCurve(QString());
     d->averageLine->setPen(QColor(Qt::blue), 3, Qt::DotLine);
 
-    d->plot->setAutoReplot(true);
+    plotWidget()->setAutoReplot(true);
 }
 
 PdHistoryPlot::~PdHistoryPlot() = default;
@@ -142,13 +127,14 @@ void PdHistoryPlot::SetMeasure(const QVariant &value)
 
         const double largest = ppc.isEmpty() ? 0.0 : *std::max_element(ppc.cbegin(), ppc.cend());
         const double top = double(qint64(((largest - 1.0) / 10.0 + 1.0) * 10.0));
-        d->plot->setAxisScale(QwtPlot::yRight, 0, top);
-        d->plot->setAxisScale(QwtPlot::xBottom, 0, count - 1, 1);
+        QwtPlot *plot = plotWidget();
+        plot->setAxisScale(QwtPlot::yRight, 0, top);
+        plot->setAxisScale(QwtPlot::xBottom, 0, count - 1, 1);
 
-        d->ppcCurve->attach(d->plot.get());
-        d->plot->setAxisScaleDraw(QwtPlot::xBottom, new HistoryPpcScaleDraw(Qt::Horizontal, labels));
-        d->bars->attach(d->plot.get());
-        d->averageLine->attach(d->plot.get());
+        d->ppcCurve->attach(plot);
+        plot->setAxisScaleDraw(QwtPlot::xBottom, new HistoryPpcScaleDraw(Qt::Horizontal, labels));
+        d->bars->attach(plot);
+        d->averageLine->attach(plot);
 
         reload();
     }
@@ -158,36 +144,7 @@ void PdHistoryPlot::SetMeasure(const QVariant &value)
 const QImage &PdHistoryPlot::image()
 {
     render();
-    return d->image;
-}
-
-QImage PdHistoryPlot::image(qreal pixelRatio)
-{
-    return renderPlotPicture(*d->plot, contentsBoundingRect().size().toSize(), pixelRatio);
-}
-
-QwtPlot *PdHistoryPlot::plotWidget() const
-{
-    return d->plot.get();
-}
-
-void PdHistoryPlot::paint(QPainter *painter)
-{
-    if (contentsBoundingRect().size().toSize() == d->image.size())
-        painter->drawImage(QPointF(0, 0), d->image);
-    else
-        reload();
-}
-
-void PdHistoryPlot::reload()
-{
-    QTimer::singleShot(0, this, [this] { render(); });
-}
-
-void PdHistoryPlot::render()
-{
-    d->image = renderPlotPicture(*d->plot, contentsBoundingRect().size().toSize());
-    update();
+    return cachedImage();
 }
 
 } // namespace Sparkel::Plot

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "CachedPlotItem.h"
+
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QVariant>
 
 #include <memory>
-
-class QwtPlot;
 
 namespace Sparkel::Plot {
 
 // The history of one sensor measurement over its recording intervals: a bar per
 // interval for the level (green, amber or red by the measurement's own level
 // thresholds), the pulses per cycle as a black curve on the right axis and a
-// dotted blue line at the average level. Rendered like PrpdPlot: an offscreen
-// Qwt plot drawn into a cached picture.
-class PdHistoryPlot : public QQuickPaintedItem
+// dotted blue line at the average level.
+class PdHistoryPlot : public CachedPlotItem
 {
     Q_OBJECT
     Q_PROPERTY(QVariant measure READ Measure WRITE SetMeasure NOTIFY measureChanged)
@@ -29,21 +27,13 @@ public:
 
     // Renders at once at the item's size; valid until the next render.
     const QImage &image();
-    // The same picture drawn finer (pixelRatio device pixels per item unit), for print.
-    QImage image(qreal pixelRatio);
-
-    // The offscreen plot widget (never shown), for inspection.
-    QwtPlot *plotWidget() const;
-
-    void paint(QPainter *painter) override;
+    // The same picture drawn finer, for print.
+    using CachedPlotItem::image;
 
 signals:
     void measureChanged();
 
 private:
-    void reload();
-    void render();
-
     struct Private;
     std::unique_ptr<Private> d;
 };

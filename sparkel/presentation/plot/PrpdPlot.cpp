@@ -1,12 +1,7 @@
 #include "PrpdPlot.h"
 
-#include "PlotPicture.h"
 #include "data/entities/DiagramData.h"
 #include "data/entities/SparkelMeasure.h"
-
-#include <QPainter>
-#include <QPointer>
-#include <QTimer>
 
 #include <qwt_color_map.h>
 #include <qwt_interval.h>
@@ -15,7 +10,6 @@
 #include <qwt_plot_spectrocurve.h>
 #include <qwt_point_3d.h>
 #include <qwt_scale_widget.h>
-#include <qwt_text.h>
 
 namespace Sparkel::Plot {
 
@@ -33,56 +27,43 @@ QwtLinearColorMap *greenToRed()
 
 struct PrpdPlot::Private
 {
-    std::unique_ptr<QwtPlot> plot;
     QwtPlotGrid *grid = nullptr;
     QVariant measure;
-    QImage image;
     QwtPlotSpectroCurve *curve = nullptr;
     QVector<QwtPoint3D> samples; // what the curve holds (its store is not public)
     QwtScaleWidget *colorBar = nullptr;
     QwtInterval colorRange{0.0, 100.0};
-    QFont titleFont;
 };
 
 PrpdPlot::PrpdPlot(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : CachedPlotItem(parent)
     , d(std::make_unique<Private>())
 {
-    d->plot = std::make_unique<QwtPlot>();
+    QwtPlot *plot = plotWidget();
     d->grid = new QwtPlotGrid();
     d->curve = new QwtPlotSpectroCurve(QString());
 
-    applyPlainWhiteLook(*d->plot);
-
     // The colour bar and the curve each own their colour map.
-    d->colorBar = d->plot->axisWidget(QwtPlot::yRight);
+    d->colorBar = plot->axisWidget(QwtPlot::yRight);
     d->colorBar->setColorBarEnabled(true);
     d->colorBar->setColorMap(d->colorRange, greenToRed());
 
-    d->plot->enableAxis(QwtPlot::yRight);
-    d->titleFont.setPointSize(10);
+    plot->enableAxis(QwtPlot::yRight);
+    setAxisTitle(QwtPlot::yLeft, QStringLiteral("Level"));
+    setAxisTitle(QwtPlot::yRight, QStringLiteral("Quantity"));
 
-    QwtText levelTitle(QStringLiteral("Level"));
-    levelTitle.setFont(d->titleFont);
-    d->plot->setAxisTitle(QwtPlot::yLeft, levelTitle);
-    QwtText quantityTitle(QStringLiteral("Quantity"));
-    quantityTitle.setFont(d->titleFont);
-    d->plot->setAxisTitle(QwtPlot::yRight, quantityTitle);
+    plot->setAxisScale(QwtPlot::yRight, 0, 100);
+    plot->setAxisScale(QwtPlot::yLeft, 0, 100);
 
-    d->plot->setAxisScale(QwtPlot::yRight, 0, 100);
-    d->plot->setAxisScale(QwtPlot::yLeft, 0, 100);
-
-    d->plot->enableAxis(QwtPlot::xBottom);
-    QwtText timeTitle(QStringLiteral("t/ms"));
-    timeTitle.setFont(d->titleFont);
-    d->plot->setAxisTitle(QwtPlot::xBottom, timeTitle);
+    plot->enableAxis(QwtPlot::xBottom);
+    setAxisTitle(QwtPlot::xBottom, QStringLiteral("t/ms"));
 
     d->curve->setColorRange(d->colorRange);
     d->curve->setPenWidth(4);
     d->curve->setColorMap(greenToRed());
 
-    d->grid->attach(d->plot.get());
-    d->curve->attach(d->plot.get());
+    d->grid->attach(plot);
+    d->curve->attach(plot);
 }
 
 PrpdPlot::~PrpdPlot() = default;
@@ -122,41 +103,12 @@ void PrpdPlot::SetMeasure(const QVariant &value)
 QImage PrpdPlot::image()
 {
     render();
-    return d->image;
-}
-
-QImage PrpdPlot::image(qreal pixelRatio)
-{
-    return renderPlotPicture(*d->plot, contentsBoundingRect().size().toSize(), pixelRatio);
+    return cachedImage();
 }
 
 const QVector<QwtPoint3D> &PrpdPlot::samples() const
 {
     return d->samples;
-}
-
-QwtPlot *PrpdPlot::plotWidget() const
-{
-    return d->plot.get();
-}
-
-void PrpdPlot::paint(QPainter *painter)
-{
-    if (contentsBoundingRect().size().toSize() == d->image.size())
-        painter->drawImage(QPointF(0, 0), d->image);
-    else
-        reload();
-}
-
-void PrpdPlot::reload()
-{
-    QTimer::singleShot(0, this, [this] { render(); });
-}
-
-void PrpdPlot::render()
-{
-    d->image = renderPlotPicture(*d->plot, contentsBoundingRect().size().toSize());
-    update();
 }
 
 } // namespace Sparkel::Plot

@@ -4,10 +4,10 @@
 #include "data/entities/DiagramData.h"
 #include "data/entities/IBasicData.h"
 #include "data/entities/MeasureType.h"
+#include "data/entities/Sensors.h"
 #include "data/entities/SparkelMeasure.h"
 #include "data/manager/IMeasureSet.h"
 #include "data/manager/MeasureManager.h"
-#include "data/manager/Sensors.h"
 #include "decorator/attributes/PositionAttribute.h"
 #include "decorator/construction/HandleError.h"
 #include "decorator/construction/LayoutReader.h"
@@ -87,7 +87,7 @@ constexpr int pictureMaxHeight = 480;
 SensorTable sensorsOf(const IMeasureSet &set)
 {
     SensorTable table;
-    for (const auto &sensor : Sparkel::Manager::sensors)
+    for (const auto &sensor : Sparkel::Entities::sensors)
         table[sensor.key.toString()] = set.MeasureByType(sensor.type);
     return table;
 }
@@ -99,7 +99,7 @@ bool isSet(double value)
 
 QString levelUnit(MeasureType type)
 {
-    const auto *sensor = Sparkel::Manager::sensorOf(type);
+    const auto *sensor = Sparkel::Entities::sensorOf(type);
     return sensor ? sensor->levelUnit.toString() : QStringLiteral("dBµV");
 }
 
@@ -261,13 +261,13 @@ struct ReportBuilder::Private
     // An unknown kind is drawn as an acoustic sensor.
     QString sensorIcon(MeasureType type) const
     {
-        const auto *sensor = Sparkel::Manager::sensorOf(type);
+        const auto *sensor = Sparkel::Entities::sensorOf(type);
         return iconNamed(sensor ? sensor->icon : u"Acoustic");
     }
 
     void loadSensorIcons()
     {
-        for (const auto &sensor : Sparkel::Manager::sensors) {
+        for (const auto &sensor : Sparkel::Entities::sensors) {
             const QString name = sensor.icon.toString();
             if (sensorIcons.find(name) == sensorIcons.end())
                 sensorIcons[name] = loadIcon(resourceRoot + QStringLiteral("Icons/%1.png").arg(name));
@@ -801,7 +801,7 @@ void ReportBuilder::Private::imagePages(const std::vector<DiagramData *> &select
         }
         const auto target = pages.back();
         if (const auto row = readFirstPage(imageLineTemplate)) {
-            const auto *sensor = Sparkel::Manager::sensorNamed(entry->Name());
+            const auto *sensor = Sparkel::Entities::sensorNamed(entry->Name());
             const QString icon = iconNamed(sensor ? sensor->icon : u"Acoustic");
             ValueTable table{{QStringLiteral("icon"), icon},
                              {QStringLiteral("name"), entry->Name()},

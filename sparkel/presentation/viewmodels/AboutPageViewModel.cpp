@@ -80,7 +80,7 @@ void AboutPageViewModel::setConfig(QVariant Config)
 
 void AboutPageViewModel::setLoaded(bool Loaded)
 {
-    Report::assignAndNotify(this, &AboutPageViewModel::LoadedChanged, d->loaded, Loaded);
+    Utils::assignAndNotify(this, &AboutPageViewModel::LoadedChanged, d->loaded, Loaded);
 }
 
 } // namespace Sparkel::ViewModels

@@ -3,8 +3,8 @@
 #include "PropertyChange.h"
 #include "SparkelLog.h"
 #include "data/entities/MeasureSet.h"
+#include "data/entities/Sensors.h"
 #include "data/entities/SparkelMeasure.h"
-#include "data/manager/Sensors.h"
 #include "data/parsers/MeasureLoader.h"
 
 #include <exception>
@@ -91,7 +91,7 @@ BaseMeasureViewModel::BaseMeasureViewModel(QObject *parent)
     , d(std::make_unique<Private>())
 {
     d->primaryMeasure = emptyMeasure();
-    for (const auto &sensor : Manager::sensors)
+    for (const auto &sensor : Entities::sensors)
         (*d).*Private::propertiesOf(sensor.type).measure = emptyMeasure();
     connect(&d->loader, &Parsers::MeasureLoader::MeasureSetLoaded, this, &BaseMeasureViewModel::measureSetLoaded,
             Qt::DirectConnection);
@@ -186,7 +186,7 @@ std::shared_ptr<BaseMeasureViewModel::IMeasureSet> BaseMeasureViewModel::Current
 
 void BaseMeasureViewModel::SetFolder(QString folder)
 {
-    Report::assignAndNotify(this, &BaseMeasureViewModel::FolderChanged, d->folder, std::move(folder));
+    Utils::assignAndNotify(this, &BaseMeasureViewModel::FolderChanged, d->folder, std::move(folder));
 }
 
 // The plain setters below announce every call, also an unchanged value: a page
@@ -331,11 +331,11 @@ void BaseMeasureViewModel::measureSetLoaded(QObject *, std::shared_ptr<IMeasureS
     for (const MeasureType type : presenceResetOrder)
         (this->*Private::propertiesOf(type).setPresent)(false);
     d->primaryMeasure = emptyMeasure();
-    for (const auto &sensor : Manager::sensors)
+    for (const auto &sensor : Entities::sensors)
         (*d).*Private::propertiesOf(sensor.type).measure = emptyMeasure();
 
     // The last present sensor of the table's order supplies the primary measure.
-    for (const auto &sensor : Manager::sensors) {
+    for (const auto &sensor : Entities::sensors) {
         const auto measure = measureSet->MeasureByType(sensor.type);
         if (!measure)
             continue;

@@ -98,17 +98,17 @@ QStringList BasicDataViewModel::SwitchgearTypes() const
 
 void BasicDataViewModel::setName(QString name)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::NameChanged, d->name, std::move(name));
+    Utils::assignAndNotify(this, &BasicDataViewModel::NameChanged, d->name, std::move(name));
 }
 
 void BasicDataViewModel::setLocation(QString location)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::LocationChanged, d->location, std::move(location));
+    Utils::assignAndNotify(this, &BasicDataViewModel::LocationChanged, d->location, std::move(location));
 }
 
 void BasicDataViewModel::setNumber(QString number)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::NumberChanged, d->number, std::move(number));
+    Utils::assignAndNotify(this, &BasicDataViewModel::NumberChanged, d->number, std::move(number));
 }
 
 void BasicDataViewModel::setSwitchgearType(QString switchgearType)
@@ -125,23 +125,23 @@ void BasicDataViewModel::setSwitchgearType(QString switchgearType)
 
 void BasicDataViewModel::setManufacturer(QString manufacturer)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::ManufacturerChanged, d->manufacturer, std::move(manufacturer));
+    Utils::assignAndNotify(this, &BasicDataViewModel::ManufacturerChanged, d->manufacturer, std::move(manufacturer));
 }
 
 void BasicDataViewModel::setVoltage(double voltage)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::VoltageChanged, d->voltage, voltage, Entities::relativelyEqual);
+    Utils::assignAndNotify(this, &BasicDataViewModel::VoltageChanged, d->voltage, voltage, Entities::relativelyEqual);
 }
 
 void BasicDataViewModel::setYearOfInstallation(QDate yearOfInstallation)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::YearOfInstallationChanged, d->yearOfInstallation,
-                            std::move(yearOfInstallation));
+    Utils::assignAndNotify(this, &BasicDataViewModel::YearOfInstallationChanged, d->yearOfInstallation,
+                           std::move(yearOfInstallation));
 }
 
 void BasicDataViewModel::setInspector(QString inspector)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::InspectorChanged, d->inspector, std::move(inspector));
+    Utils::assignAndNotify(this, &BasicDataViewModel::InspectorChanged, d->inspector, std::move(inspector));
 }
 
 void BasicDataViewModel::setComment(QString comment)
@@ -170,7 +170,7 @@ void BasicDataViewModel::HandleBNLChanged()
 
 void BasicDataViewModel::setCustomer(QString Customer)
 {
-    Report::assignAndNotify(this, &BasicDataViewModel::CustomerChanged, d->customer, std::move(Customer));
+    Utils::assignAndNotify(this, &BasicDataViewModel::CustomerChanged, d->customer, std::move(Customer));
 }
 
 } // namespace Sparkel::ViewModels

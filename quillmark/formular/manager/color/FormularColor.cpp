@@ -35,7 +35,7 @@ QColor FormularColor::selectorBackground() const
 
 void FormularColor::setSelectorBackground(const QColor &color)
 {
-    assignAndNotify(this, &FormularColor::selectorBackgroundChanged, d->selectorBackground, color);
+    Utils::assignAndNotify(this, &FormularColor::selectorBackgroundChanged, d->selectorBackground, color);
 }
 
 QColor FormularColor::lineColor() const
@@ -45,7 +45,7 @@ QColor FormularColor::lineColor() const
 
 void FormularColor::setLineColor(const QColor &color)
 {
-    assignAndNotify(this, &FormularColor::lineColorChanged, d->lineColor, color);
+    Utils::assignAndNotify(this, &FormularColor::lineColorChanged, d->lineColor, color);
 }
 
 } // namespace Report::Formular::Manager::Color

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "data/entities/MeasureType.h"
+#include "MeasureType.h"
 
 #include <QStringView>
 
 #include <algorithm>
 #include <array>
 
-namespace Sparkel::Manager {
+namespace Sparkel::Entities {
 
 // What the plug-in knows of one sensor of the instrument, in one place: every
 // layer that walks the sensors of a measure set walks this table.
 struct Sensor
 {
-    Entities::Enumerations::MeasureType type;
+    Enumerations::MeasureType type;
     // The sensor's key in reports and CSV files ("type" column) and its text key.
     QStringView key;
     // The base name of its icon (Icons/<icon>.png in the plug-in's resources).
@@ -33,14 +33,14 @@ struct Sensor
 // this order supplies a set's primary measure.
 // clang-format off
 constexpr std::array<Sensor, 7> sensors{{
-    // type                                  key             icon         unit     acoustic  CSV   device
-    {Entities::Enumerations::TEV,            u"TEV",          u"TEV",      u"dB",   false,    true,  0},
-    {Entities::Enumerations::HFCT,           u"HFCT",         u"HFCT",     u"µV",   false,    true,  0},
-    {Entities::Enumerations::ContactProbe,   u"ContactProbe", u"Acoustic", u"dBµV", true,     true,  3},
-    {Entities::Enumerations::Parabolic,      u"Parabolic",    u"Acoustic", u"dBµV", true,     true,  4},
-    {Entities::Enumerations::Flex,           u"Flex",         u"Acoustic", u"dBµV", true,     true,  2},
-    {Entities::Enumerations::Internal,       u"Internal",     u"Acoustic", u"dBµV", true,     true,  1},
-    {Entities::Enumerations::LRHR,           u"LRHR",         u"LRHR",     u"µV",   false,    false, 0},
+    // type                        key             icon         unit     acoustic  CSV   device
+    {Enumerations::TEV,            u"TEV",          u"TEV",      u"dB",   false,    true,  0},
+    {Enumerations::HFCT,           u"HFCT",         u"HFCT",     u"µV",   false,    true,  0},
+    {Enumerations::ContactProbe,   u"ContactProbe", u"Acoustic", u"dBµV", true,     true,  3},
+    {Enumerations::Parabolic,      u"Parabolic",    u"Acoustic", u"dBµV", true,     true,  4},
+    {Enumerations::Flex,           u"Flex",         u"Acoustic", u"dBµV", true,     true,  2},
+    {Enumerations::Internal,       u"Internal",     u"Acoustic", u"dBµV", true,     true,  1},
+    {Enumerations::LRHR,           u"LRHR",         u"LRHR",     u"µV",   false,    false, 0},
 }};
 // clang-format on
 
@@ -53,7 +53,7 @@ inline std::array<Sensor, 7> sensorsByKey()
 }
 
 // The entry of a sensor kind; nullptr for a kind outside the table.
-inline Sensor const *sensorOf(Entities::Enumerations::MeasureType type)
+inline Sensor const *sensorOf(Enumerations::MeasureType type)
 {
     const auto found =
         std::find_if(sensors.begin(), sensors.end(), [type](Sensor const &sensor) { return sensor.type == type; });
@@ -69,4 +69,4 @@ inline Sensor const *sensorNamed(QStringView name)
     return found != sensors.end() ? &*found : nullptr;
 }
 
-} // namespace Sparkel::Manager
+} // namespace Sparkel::Entities

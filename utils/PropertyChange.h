@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-namespace Report {
+namespace Utils {
 
 // The one form of a notifying setter: stores value in field and emits the
 // owner's changed signal, unless field already equals value (by equal: plain ==
@@ -31,4 +31,4 @@ bool assignAndNotify(Owner *owner, void (Sender::*changed)(Argument), Field &fie
     return true;
 }
 
-} // namespace Report
+} // namespace Utils

@@ -55,7 +55,7 @@ Item {
             mouseClick(tile, tile.width / 2, tile.height / 2)
             compare(clickedSpy.count, 1, "the first click reports at once")
             for (var i = 0; i < data.gaps.length; ++i) {
-                wait(data.gaps[i])
+                wait(data.gaps[i]) // the user's pause between two clicks
                 mouseClick(tile, tile.width / 2, tile.height / 2)
             }
             // Nothing more may be reported once the double-click time has passed.

@@ -83,6 +83,7 @@ private slots:
         // Switched off: the chain ends at its next tick.
         helper.setOrvexForceMount(false);
         const int afterOff = media->mediaReads;
+        // No poll may come any more: longer than one poll interval.
         QTest::qWait(2300);
         QCOMPARE(media->mediaReads, afterOff);
     }

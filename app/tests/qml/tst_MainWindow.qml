@@ -36,8 +36,8 @@ TestCase {
 
     function cleanup() {
         window.destroy()
-        window = null
-        wait(0)
+        // The next test starts once this window is gone.
+        tryCompare(testCase, "window", null)
     }
 
     function test_startState() {

@@ -68,7 +68,7 @@ TestCase {
 
     function cleanupTestCase() {
         window.destroy()
-        wait(0)
+        tryCompare(testCase, "window", null)
     }
 
     function test_1_templatesAreReachedFromTheSettings() {

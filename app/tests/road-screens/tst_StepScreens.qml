@@ -21,13 +21,59 @@ TestCase {
         return object
     }
 
+    // The first item under `item` that is still on its way: a page sliding in,
+    // a component or picture still loading. Hidden items count too: a plot's
+    // loader stays hidden until it is ready.
+    function pending(item) {
+        if (item.busy === true || (item.progress !== undefined && item.status === Loader.Loading))
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = pending(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // What the picture shows where it can still change: place, size, opacity and
+    // colour of every visible item. A marquee's text is left out: it runs for as
+    // long as it is shown.
+    function scene(item, out) {
+        if (!item.visible)
+            return out
+        out.push([item.x, item.y, item.width, item.height, item.opacity,
+                  item.color === undefined ? "" : String(item.color)].join(","))
+        if (item.objectName !== "MarqueeText") {
+            for (var i = 0; i < item.children.length; ++i)
+                scene(item.children[i], out)
+        }
+        return out
+    }
+
+    // Waits until nothing loads, no report is being built and the screen holds
+    // still over three looks in a row (animations, transitions and the pages'
+    // fitting timers have ended).
+    function settle() {
+        var indicator = named("indicator")
+        tryVerify(function() { return !indicator.running && pending(window.contentItem) === null }, 10000,
+                  "the window still loads or builds")
+        var last = ""
+        var unchanged = 0
+        tryVerify(function() {
+            var now = scene(window.contentItem, []).join(";")
+            unchanged = now === last ? unchanged + 1 : 0
+            last = now
+            return unchanged >= 2
+        }, 10000, "the screen does not hold still")
+    }
+
     function save(fileName) {
         var folder = sparkelTest.environment("SCREENSHOT_DIR")
         verify(folder.length > 0, "SCREENSHOT_DIR is not set")
         sparkelTest.makePath(folder)
         // No tool tip of the last click in the picture.
         mouseMove(window.contentItem, window.width - 2, 2)
-        wait(700) // animations and the asynchronous plots settle
+        settle()
         verify(sparkelTest.saveWindow(window, folder + "/" + fileName), "could not save " + fileName)
     }
 
@@ -55,7 +101,7 @@ TestCase {
 
     function cleanupTestCase() {
         window.destroy()
-        wait(0)
+        tryCompare(testCase, "window", null)
     }
 
     function test_1_settingsOnAFreshStart() {

@@ -57,8 +57,7 @@ TestCase {
 
     function cleanupTestCase() {
         window.destroy()
-        window = null
-        wait(0)
+        tryCompare(testCase, "window", null)
     }
 
     function test_theWholeRoad() {

@@ -70,8 +70,7 @@ TestCase {
         for (var i = 0; i < filesToRemove.length; ++i)
             sparkelTest.removePath(filesToRemove[i])
         window.destroy()
-        window = null
-        wait(0)
+        tryCompare(testCase, "window", null)
     }
 
     function test_1_statusBarOffersPrintAndPdfOnly() {

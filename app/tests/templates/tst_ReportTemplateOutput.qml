@@ -75,8 +75,7 @@ TestCase {
         if (pdfToRemove.length > 0)
             sparkelTest.removePath(pdfToRemove)
         window.destroy()
-        window = null
-        wait(0)
+        tryCompare(testCase, "window", null)
     }
 
     function test_pdfAndPrintFromTheStatusBar() {

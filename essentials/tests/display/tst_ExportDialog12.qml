@@ -29,6 +29,13 @@ TestCase {
 
     property var dialog: null
     property var a1: null
+    // When the dialog last reported its target.
+    property double acceptedAt: 0
+
+    Connections {
+        target: testCase.dialog
+        function onAccepted() { testCase.acceptedAt = Date.now() }
+    }
 
     function init() {
         dataSourceManager.clear()
@@ -72,12 +79,13 @@ TestCase {
         verify(!find("acceptButton").visible)
         mouseClick(groupRow("Archive"))
         compare(dialog.targetDS, a1)
-        mouseClick(find("acceptButton"))
         var clicked = Date.now()
+        mouseClick(find("acceptButton"))
         compare(stack().currentItem, find("thirdPage"))
-        wait(Math.max(0, 450 - (Date.now() - clicked)))
+        // Reported from the timer, half a second after the wait page appeared.
         compare(acceptedSpy.count, 0)
-        tryCompare(acceptedSpy, "count", 1, 600)
+        tryCompare(acceptedSpy, "count", 1, 2000)
+        verify(acceptedAt - clicked >= 450, "reported " + (acceptedAt - clicked) + " ms after the click")
         compare(acceptedSpy.signalArguments[0][0], "{w1}")
         compare(acceptedSpy.signalArguments[0][1], "{a1}")
         compare(acceptedSpy.signalArguments[0][2], a1)
@@ -168,6 +176,8 @@ TestCase {
         dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()))
         mouseClick(find("acceptNewButton"))
         tryCompare(failedSpy, "count", 1, 1000)
+        // Nothing may follow the failure: longer than the completion timer, no
+        // second report and no target arrive.
         wait(600)
         compare(failedSpy.count, 1)
         compare(acceptedSpy.count, 0)

@@ -24,6 +24,13 @@ TestCase {
     property var wizard: null
     property var work: null
     property var a1: null
+    // When the wizard last reported its target.
+    property double acceptedAt: 0
+
+    Connections {
+        target: testCase.wizard
+        function onAccepted() { testCase.acceptedAt = Date.now() }
+    }
 
     function init() {
         dataSourceManager.clear()
@@ -87,8 +94,8 @@ TestCase {
         compare(find("typeWarning").visible, data.type === 1)
         compare(wizard.sourceTypeComboCurrentIndex, data.type)
 
-        mouseClick(find("acceptNewButton"))
         var clicked = Date.now()
+        mouseClick(find("acceptNewButton"))
         compare(wizard.targetFolderPath, folder)
         compare(dataSourceManager.callNames(), ["generateUUID", "appendDataSource"])
         var call = dataSourceManager.lastCall("appendDataSource")
@@ -108,12 +115,13 @@ TestCase {
         compare(config.isExternal, true)
         compare(config.sourceType, "Database")
 
-        // Reported from the timer, with the values of that moment.
-        wait(Math.max(0, 450 - (Date.now() - clicked)))
+        // Reported from the timer, half a second later, with the values of that
+        // moment: a source changed after the click is the one reported.
         compare(acceptedSpy.count, 0)
         var other = dataSourceManager.dataSource("Other", "{other}")
         wizard.sourceDS = other
-        tryCompare(acceptedSpy, "count", 1, 600)
+        tryCompare(acceptedSpy, "count", 1, 2000)
+        verify(acceptedAt - clicked >= 450, "reported " + (acceptedAt - clicked) + " ms after the click")
         compare(acceptedSpy.signalArguments[0][0], "{other}")
         compare(acceptedSpy.signalArguments[0][1], config.sourceUUID)
         compare(acceptedSpy.signalArguments[0][2], wizard.targetDS)
@@ -189,6 +197,8 @@ TestCase {
         page().folderChosen(testHost.pathToUrl(testHost.tempPath()))
         mouseClick(find("acceptNewButton"))
         tryCompare(failedSpy, "count", 1, 1000)
+        // Nothing may follow the failure: longer than the completion timer, no
+        // second report and no target arrive.
         wait(600)
         compare(failedSpy.count, 1)
         compare(acceptedSpy.count, 0)
@@ -213,7 +223,9 @@ TestCase {
         mouseClick(find("sourceDelegate_A1"))
         compare(wizard.targetDS, a1)
         verify(find("acceptNewButton").visible)
-        wait(350)
+        // The row's double-click time passes before OK is pressed.
+        tryCompare(findChild(find("sourceDelegate_A1"), "__mouseTimer"), "running", false)
+        compare(page().objectName, "existingSourcePage")
         mouseClick(find("acceptNewButton"))
         tryCompare(acceptedSpy, "count", 1, 1000)
         compare(acceptedSpy.signalArguments[0][0], "{w1}")
@@ -239,9 +251,14 @@ TestCase {
         settle()
         mouseClick(find("groupDelegate_Archive"))
         settle()
-        mouseClick(find("sourceDelegate_A1"))
-        wait(400)
+        var row = find("sourceDelegate_A1")
+        mouseClick(row)
+        var doubleClickTimer = findChild(row, "__mouseTimer")
+        verify(doubleClickTimer.running)
+        // The double-click time passes without a second click.
+        tryCompare(doubleClickTimer, "running", false)
         compare(page().objectName, "existingSourcePage")
+        compare(wizard.targetDS, a1)
         compare(acceptedSpy.count, 0)
     }
 

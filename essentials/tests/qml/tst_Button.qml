@@ -99,8 +99,14 @@ Item {
             var button = createButton({ width: 80, text: data.text, animateLength: 15, animatePaintWidth: 75,
                                         animateText: data.animateText !== false })
             compare(caption(button).animate, data.scrolls)
-            wait(120)
-            compare(findChild(caption(button), "animationTimer").running, data.scrolls)
+            var timer = findChild(caption(button), "animationTimer")
+            if (data.scrolls) {
+                tryCompare(timer, "running", true)
+            } else {
+                // A caption that must stay still does not start within a few scrolling steps.
+                wait(3 * timer.interval)
+                compare(timer.running, false)
+            }
         }
 
         function test_keysAndDoubleClick() {

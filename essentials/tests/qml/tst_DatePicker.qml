@@ -79,7 +79,8 @@ TestCase {
         compare(picker.height, 400)
         var grid = findChild(picker, "monthGrid")
         verify(grid.width > 0 && grid.height > 0)
-        // Settled: later frames leave the grid where it is.
+        // Settled: later frames leave the grid where it is (a layout loop would
+        // change it from frame to frame within this time).
         var height = grid.height
         wait(100)
         compare(grid.height, height)

@@ -74,9 +74,16 @@ Item {
                 animateLength: data.length, animatePaintWidth: data.paint })
             var marquee = marqueeOf(label)
             var timer = findChild(marquee, "animationTimer")
-            wait(100)
-            compare(timer.running, data.scrolls)
-            compare(findChild(marquee, "marqueeText").x < 0, data.scrolls)
+            var text = findChild(marquee, "marqueeText")
+            if (data.scrolls) {
+                tryCompare(timer, "running", true)
+                tryVerify(function() { return text.x < 0 }, 2000, "the text moves")
+            } else {
+                // A text that must stay still does not move within a few scrolling steps.
+                wait(2 * timer.interval)
+                compare(timer.running, false)
+                compare(text.x, 0)
+            }
         }
     }
 }

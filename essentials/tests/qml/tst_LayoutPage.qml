@@ -60,9 +60,10 @@ Item {
             var side = findChild(page, "sideItem")
             var toggle = findChild(page, "sideIconButton")
             mouseClick(toggle)
-            wait(200)
+            // Turned back while folding: the side bar has started to shrink.
+            tryVerify(function() { return side.width < 1.5 * Size.SideBar }, 1500, "the side bar folds")
             var intermediate = side.width
-            verify(intermediate > 0 && intermediate < 1.5 * Size.SideBar, String(intermediate))
+            verify(intermediate > 0, String(intermediate))
             mouseClick(toggle)
             tryCompare(side, "width", 1.5 * Size.SideBar, 1500)
         }

@@ -18,7 +18,12 @@ TestCase {
         QtObject {
             property var value: "untouched"
             property int writes: 0
-            onValueChanged: ++writes
+            // When the value was written last.
+            property double writtenAt: 0
+            onValueChanged: {
+                ++writes
+                writtenAt = Date.now()
+            }
         }
     }
 
@@ -82,11 +87,14 @@ TestCase {
         } else {
             compare(model.value, "untouched")
             compare(input.delayedText, "")
-            wait(data.delayMS / 2)
-            type("d")
+            // A pause shorter than the delay, then one more key: the wait starts again.
             wait(data.delayMS / 2)
             compare(model.value, "untouched")
+            var lastKey = Date.now()
+            type("d")
             tryCompare(model, "value", "abcd", data.delayMS * 3)
+            verify(model.writtenAt - lastKey >= data.delayMS - 20,
+                   "written " + (model.writtenAt - lastKey) + " ms after the last key")
             compare(model.writes, 1)
             compare(input.delayedText, "abcd")
         }

@@ -61,12 +61,14 @@ Item {
 
         function test_startsOnlyWhenWideAndSwitchedOn(data) {
             var marquee = createMarquee({ text: data.text, animate: data.animate })
-            wait(50)
-            compare(timer(marquee).running, data.runs)
             if (data.runs) {
+                tryCompare(timer(marquee), "running", true)
                 tryVerify(function() { return label(marquee).x < 0 })
                 compare(copy(marquee).width, label(marquee).width)
             } else {
+                // A marquee that must stay still does not start within a scrolling step.
+                wait(timer(marquee).interval)
+                compare(timer(marquee).running, false)
                 compare(label(marquee).x, 0)
                 compare(copy(marquee).width, 0)
             }
@@ -85,7 +87,8 @@ Item {
             var marquee = createMarquee({ width: 400, text: "abcdefghij", animate: true })
             verify(!timer(marquee).running)
             marquee.width = 20
-            wait(30)
+            // Nothing may start it later either, within a scrolling step.
+            wait(timer(marquee).interval)
             verify(!timer(marquee).running, "a width change alone does not start scrolling")
             marquee.text = "abcdefghijk"
             verify(timer(marquee).running)

@@ -70,6 +70,11 @@ TestCase {
             stack.push(second, {}, StackView.Immediate)
         var entering = data.op === "pop" ? first : second
         var leaving = data.op === "pop" ? second : first
+        var ended = 0
+        stack.busyChanged.connect(function() {
+            if (!stack.busy)
+                ended = Date.now()
+        })
         var started = Date.now()
         if (data.op === "push")
             stack.push(second)
@@ -79,10 +84,8 @@ TestCase {
             stack.replace(second)
         verify(stack.busy)
         // The pages move together at constant speed for the whole duration.
-        wait(Size.stackViewDuration / 2)
-        verify(stack.busy)
         tryCompare(stack, "busy", false, Size.stackViewDuration * 4)
-        verify(Date.now() - started >= Size.stackViewDuration - 20)
+        verify(ended - started >= Size.stackViewDuration - 20, "the slide took " + (ended - started) + " ms")
         compare(entering.x, 0)
         compare(leaving.x, data.exitTo)
     }

@@ -21,10 +21,14 @@ TestCase {
         testHost.removeGlobalConfig("measuresThumbnailTiles")
     }
 
+    // The settings object being shut down; null once it is gone.
+    property var closing: null
+
     // Destroying the object writes what it still holds back to the store.
     function shutDown(settings) {
+        closing = settings
         settings.destroy()
-        wait(0)
+        tryCompare(testCase, "closing", null)
     }
 
     function test_firstStart() {

@@ -53,7 +53,7 @@ Item {
             if (data.swapped)
                 tryVerify(function() { return Qt.colorEqual(colours(button).background, background) }, 1000)
             else
-                wait(300)
+                wait(300) // a swap that must not happen: longer than its colour animation
             verify(Qt.colorEqual(colours(button).background, background), String(colours(button).background))
             verify(Qt.colorEqual(colours(button).text, text), String(colours(button).text))
         }

@@ -55,9 +55,10 @@ Item {
             mouseClick(tile, tile.width / 2, tile.height / 2)
             compare(clickedSpy.count, 1, "the first click reports at once")
             for (var i = 0; i < data.gaps.length; ++i) {
-                wait(data.gaps[i])
+                wait(data.gaps[i]) // the user's pause between two clicks
                 mouseClick(tile, tile.width / 2, tile.height / 2)
             }
+            // Nothing more may be reported once the double-click time has passed.
             wait(Common.doubleClickTime + 100)
             compare(clickedSpy.count, data.clicked)
             compare(doubleClickedSpy.count, data.doubleClicked)
@@ -66,6 +67,7 @@ Item {
         function test_systemDoubleClick() {
             var tile = createTile()
             mouseDoubleClickSequence(tile, tile.width / 2, tile.height / 2)
+            // Nothing more may be reported once the double-click time has passed.
             wait(Common.doubleClickTime + 100)
             compare(clickedSpy.count, 1)
             compare(doubleClickedSpy.count, 1)

@@ -31,6 +31,8 @@ TestCase {
     property var page: null
     property var canvas: null
     property real dpm: 0
+    // The body a deselecting click unloads; null once it is deleted.
+    property var unloadedBody: null
 
     function find(name, root) {
         var item = findChild(root === undefined ? page : root, name)
@@ -151,10 +153,15 @@ TestCase {
     }
 
     function deselect() {
+        var loader = find("controlLoader", find("formularSelector"))
+        unloadedBody = loader.item
         FEManager.mode = ModeState.SELECTOR
         mouseClick(canvas, 150 * dpm, 250 * dpm)
         tryCompare(SelectorManager, "visible", false)
-        wait(10)
+        // The unloaded body (and its live control) is deleted later.
+        if (loader.item === unloadedBody)
+            unloadedBody = null
+        tryCompare(testCase, "unloadedBody", null)
     }
 
     function test_selectedImageShowsItsStoredPicture() {

@@ -39,6 +39,9 @@ TestCase {
     property var canvas: null
     property real dpm: 0
     property string fixtureText: ""
+    // The bodies a deselecting click unloads; each null once it is deleted.
+    property var unloadedBody: null
+    property var unloadedLine: null
 
     function find(name, root) {
         var item = findChild(root === undefined ? page : root, name)
@@ -89,10 +92,19 @@ TestCase {
     }
 
     function selectEmpty() {
+        var bodyLoader = find("controlLoader", find("formularSelector"))
+        var lineLoader = find("lineLoader", find("formularLine"))
+        unloadedBody = bodyLoader.item
+        unloadedLine = lineLoader.item
         select(150, 250)
         tryVerify(function() { return !SelectorManager.visible && !LineManager.visible }, 2000, "nothing selected")
-        // The unloaded body goes later, as between two clicks of a user.
-        wait(10)
+        // The unloaded body goes later, as between two clicks of a user; its
+        // live control leaves the registry only then.
+        if (bodyLoader.item === unloadedBody)
+            unloadedBody = null
+        if (lineLoader.item === unloadedLine)
+            unloadedLine = null
+        tryVerify(function() { return unloadedBody === null && unloadedLine === null }, 2000, "unloaded bodies deleted")
     }
 
     function initTestCase() {
@@ -119,7 +131,8 @@ TestCase {
         LineManager.defaultReset()
         FEManager.mode = ModeState.SELECTOR
         layoutStackView.pop(null, StackView.Immediate)
-        wait(10)
+        // The page and its live controls are deleted before the next test opens the form.
+        tryCompare(testCase, "page", null)
     }
 
     function test_openedFormIsWrittenAsStored() {

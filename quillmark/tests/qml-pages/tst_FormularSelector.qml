@@ -32,6 +32,8 @@ TestCase {
     property var canvas: null
     property var frame: null
     property real dpm: 0
+    // The body a deselecting click unloads; null once it is deleted.
+    property var unloadedBody: null
 
     function find(name) {
         var item = findChild(page, name)
@@ -68,12 +70,16 @@ TestCase {
     }
 
     function deselect() {
+        var loader = findChild(frame, "controlLoader")
+        unloadedBody = loader.item
         FEManager.mode = ModeState.SELECTOR
         mouseClick(canvas, 150 * dpm, 150 * dpm)
         tryCompare(SelectorManager, "visible", false)
         // The unloaded body is deleted later; its live control leaves the
         // registry only then, as between two clicks of a user.
-        wait(10)
+        if (loader.item === unloadedBody)
+            unloadedBody = null
+        tryCompare(testCase, "unloadedBody", null)
     }
 
     function initTestCase() {

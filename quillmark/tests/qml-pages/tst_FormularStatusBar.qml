@@ -108,6 +108,7 @@ TestCase {
         pages(3)
         mouseClick(find("nextPage"))
         compare(LayoutManager.currentIndex, 2)
+        // No step may follow the quick click: past the time of a hold's first step.
         wait(700)
         compare(LayoutManager.currentIndex, 2)
         mouseClick(find("prevPage"))
@@ -132,6 +133,7 @@ TestCase {
         mousePress(next)
         tryCompare(LayoutManager, "currentIndex", 3, 1500)
         verify(!next.enabled)
+        // Held on at the end: no step past it within two more step intervals.
         wait(600)
         compare(LayoutManager.currentIndex, 3)
         mouseRelease(next)
@@ -140,6 +142,7 @@ TestCase {
         var prev = find("prevPage")
         mousePress(prev)
         tryCompare(LayoutManager, "currentIndex", 1, 1500)
+        // Held on at the start: no step past it within more than a step interval.
         wait(400)
         compare(LayoutManager.currentIndex, 1)
         mouseRelease(prev)

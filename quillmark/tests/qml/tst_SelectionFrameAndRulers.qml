@@ -257,19 +257,25 @@ TestCase {
         var menu = menuComponent.createObject(testCase)
         var created = []
         var destroyed = 0
+        var destroyedAt = 0
         menu.createElement.connect(function(element) { created.push(element) })
-        menu.destroySelector.connect(function() { destroyed++ })
+        menu.destroySelector.connect(function() {
+            destroyed++
+            destroyedAt = Date.now()
+        })
         dimmer.visible = true
         menu.open()
         tryVerify(function() { return menu.opened })
+        var clicked = Date.now()
         mouseClick(findChild(menu.contentItem, data.entry))
         compare(created, [data.element])
+        compare(destroyed, 0)
         verify(!dimmer.visible)
         tryVerify(function() { return !menu.visible })
         // The request to remove the frame follows a quarter second later, once.
-        wait(150)
-        compare(destroyed, 0)
         tryVerify(function() { return destroyed === 1 }, 1000)
+        verify(destroyedAt - clicked >= 200, "requested " + (destroyedAt - clicked) + " ms after the choice")
+        // No second request: well past another quarter second.
         wait(300)
         compare(destroyed, 1)
         menu.destroy()
@@ -290,6 +296,7 @@ TestCase {
         dimmer.visible = true
         formular.closeContextMenu()
         verify(!dimmer.visible)
+        // Closing is not a choice: past the quarter second, still no request.
         wait(300)
         compare(signals, 0)
         menu.destroy()

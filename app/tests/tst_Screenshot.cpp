@@ -131,17 +131,22 @@ void tst_Screenshot::mainWindow()
     const QRect aboutButton(2, 722, 96, 56); // two tool bar heights above the bottom
     const QRect emptyMenu(2, 200, 96, 400);
 
-    // Poll until the window is up and painted: start-up takes a moment.
+    // Poll until the window is up, painted and holds still: start-up takes a
+    // moment, and on a loaded machine the page may still be drawing when the
+    // menu already shows.
     QImage shot;
+    QImage previous;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30000) {
+    while (clock.elapsed() < 60000) {
         QVERIFY2(m_app.state() == QProcess::Running, "the program ended early");
         const QString window = findWindow();
         if (!window.isEmpty()) {
             shot = shoot(window);
-            if (shot.size() == QSize(1400, 900) && countNear(shot, workflowButton, accentColor) > 500)
+            const bool up = shot.size() == QSize(1400, 900) && countNear(shot, workflowButton, accentColor) > 500;
+            if (up && shot == previous)
                 break;
+            previous = up ? shot : QImage();
         }
         QTest::qWait(500);
     }

@@ -64,6 +64,17 @@ TestCase {
         }
     }
     Component {
+        // Padding leaves the text too little room in its item.
+        id: paddedWiderFault
+        Text { objectName: "padded"; x: 10; y: 70; width: 200; leftPadding: 180; text: "Padded caption" }
+    }
+    Component {
+        // An item inside the window whose padding pushes its text past the edge
+        // (a switch's caption beside its indicator).
+        id: paddedWindowEdgeFault
+        Text { objectName: "paddedEdge"; x: 320; y: 130; width: 75; leftPadding: 45; text: "Beyond" }
+    }
+    Component {
         id: windowEdgeFault
         Text { objectName: "cutByWindow"; x: 360; y: 130; text: "Beyond the edge" }
     }
@@ -216,6 +227,10 @@ TestCase {
             { tag: "cut by a clipping parent", fault: clippedFault, name: "clipped",
               expected: "is cut by its clipping parent" },
             { tag: "cut by the window", fault: windowEdgeFault, name: "cutByWindow", expected: "is cut by the window" },
+            { tag: "padding leaves too little room", fault: paddedWiderFault, name: "padded",
+              expected: "is wider than its item" },
+            { tag: "padding pushes it past the window", fault: paddedWindowEdgeFault, name: "paddedEdge",
+              expected: "is cut by the window" },
             { tag: "wholly outside the window", fault: outsideWindowFault, name: "offWindow",
               expected: "is outside the window" },
             { tag: "wholly outside its clipping parent", fault: outsideClipFault, name: "offBox",

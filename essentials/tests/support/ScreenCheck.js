@@ -79,17 +79,30 @@ function clippingName(item) {
     return "its clipping parent " + (item.objectName || String(item))
 }
 
+function padding(text, side) {
+    var value = text[side + "Padding"]
+    return typeof value === "number" ? value : 0
+}
+
+// The room a text item leaves for its text: its size less its padding.
+function textRoom(text) {
+    var left = padding(text, "left"), top = padding(text, "top")
+    return { x: left, y: top, width: text.width - left - padding(text, "right"),
+             height: text.height - top - padding(text, "bottom") }
+}
+
 // The rectangle the text paints, in the text item's own coordinates.
 function paintedRect(text) {
-    var x = 0, y = 0
+    var room = textRoom(text)
+    var x = room.x, y = room.y
     if (text.horizontalAlignment === Qt.AlignRight)
-        x = text.width - text.contentWidth
+        x = room.x + room.width - text.contentWidth
     else if (text.horizontalAlignment === Qt.AlignHCenter)
-        x = (text.width - text.contentWidth) / 2
+        x = room.x + (room.width - text.contentWidth) / 2
     if (text.verticalAlignment === Qt.AlignBottom)
-        y = text.height - text.contentHeight
+        y = room.y + room.height - text.contentHeight
     else if (text.verticalAlignment === Qt.AlignVCenter)
-        y = (text.height - text.contentHeight) / 2
+        y = room.y + (room.height - text.contentHeight) / 2
     return { x: x, y: y, width: text.contentWidth, height: text.contentHeight }
 }
 
@@ -150,12 +163,13 @@ function checkText(text, clip, tolerance) {
     var problems = []
     if (text.truncated)
         problems.push(describe(text) + " is elided")
-    if (text.contentWidth > text.width + tolerance)
+    var room = textRoom(text)
+    if (text.contentWidth > room.width + tolerance)
         problems.push(describe(text) + " is wider than its item (" + Math.ceil(text.contentWidth)
-                      + " > " + Math.floor(text.width) + ")")
-    if (text.contentHeight > text.height + tolerance)
+                      + " > " + Math.floor(room.width) + ")")
+    if (text.contentHeight > room.height + tolerance)
         problems.push(describe(text) + " is taller than its item (" + Math.ceil(text.contentHeight)
-                      + " > " + Math.floor(text.height) + ")")
+                      + " > " + Math.floor(room.height) + ")")
     var painted = paintedRect(text)
     var shown = sceneRect(text, painted.x, painted.y, painted.width, painted.height)
     var beyond = []

@@ -36,7 +36,10 @@ Item {
             Display.ExportWizard { id: wizard; parent: wizardHost; closePolicy: Popup.NoAutoClose }
             Display.ExportDialog { id: dialog12; x: 520; y: 10 }
             Display11.ExportDialog { id: dialog11; x: 10; y: 580 }
-            Display.EssentialsSettingsView { x: 1030; y: 10; width: 240; height: 90 }
+            // The settings view lays out its 360 pixels of labels and switches
+            // whatever its width: shown at two thirds of its size in the column.
+            Display.EssentialsSettingsView { x: 1030; y: 10; width: 360; height: 90
+                                             scale: 0.66; transformOrigin: Item.TopLeft }
             Display.DeleteConfirmation { x: 1030; y: 110; scale: 0.48; transformOrigin: Item.TopLeft }
             Loader { x: 1030; y: 330; source: "qrc:///Modules/Norvane/Components/Display/Construction.qml" }
             Loader { x: 1030; y: 540; scale: 0.48; transformOrigin: Item.TopLeft

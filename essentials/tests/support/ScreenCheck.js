@@ -171,6 +171,9 @@ function checkText(text, clip, tolerance) {
         problems.push(describe(text) + " is taller than its item (" + Math.ceil(text.contentHeight)
                       + " > " + Math.floor(room.height) + ")")
     var painted = paintedRect(text)
+    // Not laid out yet (a row the view has only just made): nothing painted.
+    if (!(painted.width > 0 && painted.height > 0))
+        return problems
     var shown = sceneRect(text, painted.x, painted.y, painted.width, painted.height)
     var beyond = []
     if (shown.x + shown.width <= clip.left + tolerance)
@@ -181,8 +184,10 @@ function checkText(text, clip, tolerance) {
         beyond.push(clip.rightBy)
     if (shown.y >= clip.bottom - tolerance)
         beyond.push(clip.bottomBy)
+    var where = " (text at " + Math.round(shown.x) + "," + Math.round(shown.y) + " size " + Math.round(shown.width)
+                + "x" + Math.round(shown.height) + ")"
     if (beyond.length > 0) {
-        problems.push(describe(text) + " is outside " + beyond[0])
+        problems.push(describe(text) + " is outside " + beyond[0] + where)
         return problems
     }
     var cuts = []
@@ -199,7 +204,7 @@ function checkText(text, clip, tolerance) {
     if (shown.y + shown.height - tolerance > clip.bottom)
         cut(clip.bottomBy)
     if (cuts.length > 0)
-        problems.push(describe(text) + " is cut by " + cuts.join(" and "))
+        problems.push(describe(text) + " is cut by " + cuts.join(" and ") + where)
     return problems
 }
 

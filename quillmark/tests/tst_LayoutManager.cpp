@@ -629,52 +629,58 @@ void tst_LayoutManager::liveItemKeepsWhatNoEditorSets()
     const auto &page = *layout->details().front();
     QVERIFY(page.childs().empty());
 
-    // Live controls with the attributes a body or the line editor gives them.
-    Entities::PositionAttribute position;
-    Entities::FontAttribute font;
-    Entities::AlignmentAttribute alignment;
-    Entities::ImageAttribute image;
-    Entities::LineAttribute line;
-    position.setRect(QRectF(30, 60, 40, 20));
-    image.setTransformMode(QStringLiteral("smooth"));
-    image.setAspectRatio(QStringLiteral("keep"));
-    line.setLineColor(Qt::black);
-    line.setLineStyle(QStringLiteral("solid"));
-    const auto makeLive = [&]() -> std::unique_ptr<Entities::ControlItem> {
+    // Live controls with the attributes a body or the line editor gives them;
+    // each live control has attribute objects of its own, as each body has.
+    struct BodyAttributes
+    {
+        Entities::PositionAttribute position;
+        Entities::FontAttribute font;
+        Entities::AlignmentAttribute alignment;
+        Entities::ImageAttribute image;
+        Entities::LineAttribute line;
+    };
+    BodyAttributes liveBody;
+    BodyAttributes freshBody;
+    const auto makeLive = [&](BodyAttributes &a) -> std::unique_ptr<Entities::ControlItem> {
+        a.position.setRect(QRectF(30, 60, 40, 20));
+        a.image.setTransformMode(QStringLiteral("smooth"));
+        a.image.setAspectRatio(QStringLiteral("keep"));
+        a.line.setLineColor(Qt::black);
+        a.line.setLineStyle(QStringLiteral("solid"));
         switch (held->itemType()) {
         case ItemType::TEXT: {
             auto live = std::make_unique<Controls::TextControl>();
-            live->setPositionAttribute(&position);
-            live->setFontAttribute(&font);
+            live->setPositionAttribute(&a.position);
+            live->setFontAttribute(&a.font);
             return live;
         }
         case ItemType::FIELD: {
             auto live = std::make_unique<Controls::FieldControl>();
             live->setItemType(ItemType::FIELD);
-            live->setPositionAttribute(&position);
-            live->setFontAttribute(&font);
-            live->setAlignmentAttribute(&alignment);
+            live->setPositionAttribute(&a.position);
+            live->setFontAttribute(&a.font);
+            live->setAlignmentAttribute(&a.alignment);
             return live;
         }
         case ItemType::IMAGE: {
             auto live = std::make_unique<Controls::ImageControl>();
             live->setItemType(ItemType::IMAGE);
-            live->setPositionAttribute(&position);
-            live->setAlignmentAttribute(&alignment);
-            live->setImageAttribute(&image);
+            live->setPositionAttribute(&a.position);
+            live->setAlignmentAttribute(&a.alignment);
+            live->setImageAttribute(&a.image);
             return live;
         }
         default: {
             auto live = std::make_unique<Controls::LineControl>();
-            position.setLine(QLineF(20, 60, 70, 60));
-            live->setPositionAttribute(&position);
-            live->setLineAttribute(&line);
+            a.position.setLine(QLineF(20, 60, 70, 60));
+            live->setPositionAttribute(&a.position);
+            live->setLineAttribute(&a.line);
             return live;
         }
         }
     };
 
-    auto live = makeLive();
+    auto live = makeLive(liveBody);
     QCOMPARE(live->itemType(), held->itemType());
     live->setUuid(held->uuid());
     m_manager->registerControlItemHandler(live.get());
@@ -689,12 +695,19 @@ void tst_LayoutManager::liveItemKeepsWhatNoEditorSets()
         QVERIFY2(edited.contains(attribute), qPrintable(attribute + QStringLiteral(" after an edit in ") + edited));
     m_manager->unRegisterControlItemHandler(live.get());
 
-    // A new control (another uuid) takes nothing from the held one.
-    auto fresh = makeLive();
+    // A new control (another uuid) takes nothing from the held one: none of the
+    // listed attributes is written once more for it.
+    auto fresh = makeLive(freshBody);
     m_manager->registerControlItemHandler(fresh.get());
-    QCOMPARE(page.childs().size(), size_t(2));
-    QVERIFY(FormFixture::control(page, 1)->key().isEmpty());
+    const size_t controls = page.childs().size();
+    const QString freshKey = controls > 1 ? FormFixture::control(page, 1)->key() : QString();
+    const QString withFresh = m_manager->writer()->writeToString(layout);
     m_manager->unRegisterControlItemHandler(fresh.get());
+    QCOMPARE(controls, size_t(2));
+    QVERIFY(freshKey.isEmpty());
+    for (const QString &attribute : expected)
+        QVERIFY2(withFresh.count(attribute) == edited.count(attribute),
+                 qPrintable(attribute + QStringLiteral(" taken by the new control in ") + withFresh));
 }
 
 QTEST_MAIN(tst_LayoutManager)

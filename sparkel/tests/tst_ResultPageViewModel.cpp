@@ -43,30 +43,59 @@ QStringList listedFolders(QAbstractItemModel const &model)
 // The list's roles are numbered 0 to 4 as the pages know them, over Qt's general
 // roles, so the tester's check that role 4 (Qt's status tip, here "Entity", a
 // pointer) converts to text is expected to fail; every other finding is a fault.
+// That one finding is learnt from a model that fails only there.
 class CheckedListModel
 {
 public:
     explicit CheckedListModel(QAbstractItemModel *model)
     {
-        findings().clear();
         previous = qInstallMessageHandler(&CheckedListModel::collect);
+        findings().clear();
+        {
+            StatusTipOnly reference;
+            QAbstractItemModelTester referenceTester(&reference,
+                                                     QAbstractItemModelTester::FailureReportingMode::Warning);
+        }
+        excused = findings();
+        findings().clear();
         tester =
             std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
     }
     ~CheckedListModel() { qInstallMessageHandler(previous); }
+
+    // What the tester reports of a model whose only fault is a status tip that
+    // is no text: one finding.
+    QStringList excusedFindings() const { return excused; }
 
     // The findings other than the one the role numbers cause.
     QStringList faults() const
     {
         QStringList result;
         for (const QString &finding : findings()) {
-            if (!finding.contains(QLatin1String("variant.canConvert<QString>()")))
+            if (!excused.contains(finding))
                 result << finding;
         }
         return result;
     }
 
 private:
+    // One row whose status tip (role 4) is an object pointer, as the list's Entity.
+    class StatusTipOnly : public QAbstractListModel
+    {
+    public:
+        int rowCount(QModelIndex const &parent) const override { return parent.isValid() ? 0 : 1; }
+        QVariant data(QModelIndex const &index, int role) const override
+        {
+            if (!index.isValid() || index.row() != 0)
+                return {};
+            if (role == Qt::DisplayRole)
+                return QStringLiteral("row");
+            if (role == Qt::StatusTipRole)
+                return QVariant::fromValue(static_cast<QObject *>(nullptr));
+            return {};
+        }
+    };
+
     static QStringList &findings()
     {
         static QStringList all;
@@ -79,6 +108,7 @@ private:
     }
 
     QtMessageHandler previous = nullptr;
+    QStringList excused;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
@@ -126,6 +156,10 @@ private slots:
         MeasureManager::Instance()->AddMeasureSet(set);
         MeasureSetListModel model;
         CheckedListModel checked(&model);
+        // Exactly one check is excused: the status tip's conversion to text.
+        QCOMPARE(checked.excusedFindings().size(), 1);
+        QVERIFY2(checked.excusedFindings().front().contains(QLatin1String("variant.canConvert<QString>()")),
+                 qPrintable(checked.excusedFindings().front()));
         const QModelIndex index = model.index(0, 0);
         QCOMPARE(index.data(MeasureSetListModel::NameRole).toString(), name);
         QCOMPARE(index.data(MeasureSetListModel::IdRole).toString(), set->Id().toString());

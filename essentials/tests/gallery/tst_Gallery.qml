@@ -53,7 +53,14 @@ Item {
         }
 
         function test_rendering() {
-            wait(500)
+            // The dialog lists the folder's entries once its folder model has read it.
+            var dialog = loader.item.fileDialog
+            var names = ["entry_Measurements 2026", "entry_Reports", "entry_Station A.xml"]
+            for (var n = 0; n < names.length; ++n) {
+                var name = names[n]
+                tryVerify(function() { return findChild(dialog.contentItem, name) !== null }, 5000, name)
+            }
+            waitForRendering(root)
             var image = grabImage(root)
             verify(image.width === root.width && image.height === root.height, "window contents grabbed")
             image.save("gallery.png")
@@ -83,18 +90,13 @@ Item {
             var picker = Qt.rect(990, 70, 280, 350)
             verify(countColour(image, picker, "#000000", 120) > 100, "date picker has text")
 
-            // Not blank, every visible text whole, every open popup inside the window.
-            // A running marquee moves a text too long for its box through that box
-            // on purpose: the marquee's own clipping of it is no cut text.
+            // Not blank, every visible text whole (a running marquee's text passes
+            // through its box on purpose, an idle one must fit), every open popup
+            // inside the window.
             var window = root.Window.window
             var screen = { width: window.width, height: window.height, contentItem: window.contentItem,
                            overlay: root.ScreenControls.Overlay.overlay }
-            verify(ScreenCheck.colourCount(testCase, screen) > 6, "the screen looks blank")
-            compare(ScreenCheck.popupsOutside(screen), [])
-            var texts = ScreenCheck.textProblems(screen).filter(function(problem) {
-                return problem.indexOf("its clipping parent MarqueeText") < 0 && problem.indexOf('repeatText "') !== 0
-            })
-            compare(texts, [], "texts that do not read whole")
+            ScreenCheck.verifyScreen(testCase, screen, [])
         }
     }
 }

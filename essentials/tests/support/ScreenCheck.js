@@ -1,6 +1,7 @@
 // What a screenshot test asserts about a window beside saving its picture:
 // the screen is not blank, the items it names are visible inside the window,
-// every visible text fits its item and every open popup lies inside the window.
+// every visible text reads whole (not elided, not larger than its item, not cut
+// by the window or a clipping ancestor) and every open popup lies inside the window.
 //
 // Import it by its relative path from a test file:
 //     import "<path to>/essentials/tests/support/ScreenCheck.js" as ScreenCheck
@@ -22,9 +23,44 @@ function isText(item) {
            && typeof item.elide === "number"
 }
 
-// A Flickable's edge cuts rows that scroll in and out: that is no clipped text.
 function isFlickable(item) {
     return typeof item.contentY === "number" && typeof item.flicking === "boolean"
+}
+
+// A marquee (Controls' MarqueeText) whose scrolling runs moves a text too wide
+// for its box through that box on purpose; an idle one shows its text at rest.
+function isRunningMarquee(item) {
+    if (typeof item.animate !== "boolean" || typeof item.siblingsRestart !== "function")
+        return false
+    var resources = item.resources
+    for (var i = 0; i < resources.length; ++i) {
+        if (resources[i].objectName === "animationTimer")
+            return resources[i].running === true
+    }
+    return false
+}
+
+// The axes along which a flickable moves its content: a list along its
+// orientation, a plain flickable where its content is larger than its view.
+function scrollAxes(flickable, tolerance) {
+    var direction = flickable.flickableDirection
+    var automatic = (direction & 3) === 0
+    return { horizontal: (direction & 1) !== 0 || (automatic && flickable.contentWidth > flickable.width + tolerance),
+             vertical: (direction & 2) !== 0 || (automatic && flickable.contentHeight > flickable.height + tolerance) }
+}
+
+// The scene rectangle of a part of an item (scaled and turned items included).
+function sceneRect(item, x, y, width, height) {
+    var corners = [item.mapToItem(null, x, y), item.mapToItem(null, x + width, y),
+                   item.mapToItem(null, x, y + height), item.mapToItem(null, x + width, y + height)]
+    var left = corners[0].x, top = corners[0].y, right = left, bottom = top
+    for (var i = 1; i < 4; ++i) {
+        left = Math.min(left, corners[i].x)
+        right = Math.max(right, corners[i].x)
+        top = Math.min(top, corners[i].y)
+        bottom = Math.max(bottom, corners[i].y)
+    }
+    return { x: left, y: top, width: right - left, height: bottom - top }
 }
 
 function intersect(a, b) {
@@ -34,57 +70,149 @@ function intersect(a, b) {
     return { x: x, y: y, width: Math.max(0, right - x), height: Math.max(0, bottom - y) }
 }
 
-function sceneRect(item, x, y, width, height) {
-    var p = item.mapToItem(null, x, y)
-    return { x: p.x, y: p.y, width: width, height: height }
-}
-
 function describe(item) {
     var name = item.objectName ? item.objectName + " " : ""
     return name + "\"" + String(item.text).substr(0, 40) + "\""
 }
 
+function clippingName(item) {
+    return "its clipping parent " + (item.objectName || String(item))
+}
+
+function padding(text, side) {
+    var value = text[side + "Padding"]
+    return typeof value === "number" ? value : 0
+}
+
+// The room a text item leaves for its text: its size less its padding.
+function textRoom(text) {
+    var left = padding(text, "left"), top = padding(text, "top")
+    return { x: left, y: top, width: text.width - left - padding(text, "right"),
+             height: text.height - top - padding(text, "bottom") }
+}
+
 // The rectangle the text paints, in the text item's own coordinates.
 function paintedRect(text) {
-    var x = 0, y = 0
+    var room = textRoom(text)
+    var x = room.x, y = room.y
     if (text.horizontalAlignment === Qt.AlignRight)
-        x = text.width - text.contentWidth
+        x = room.x + room.width - text.contentWidth
     else if (text.horizontalAlignment === Qt.AlignHCenter)
-        x = (text.width - text.contentWidth) / 2
+        x = room.x + (room.width - text.contentWidth) / 2
     if (text.verticalAlignment === Qt.AlignBottom)
-        y = text.height - text.contentHeight
+        y = room.y + room.height - text.contentHeight
     else if (text.verticalAlignment === Qt.AlignVCenter)
-        y = (text.height - text.contentHeight) / 2
+        y = room.y + (room.height - text.contentHeight) / 2
     return { x: x, y: y, width: text.contentWidth, height: text.contentHeight }
 }
 
-// Problems of one visible text: elided, wider or taller than its item, or cut by
-// the window or a clipping ancestor. Empty for a text that reads whole.
+// What is shown of a part of the scene: its four edges in scene coordinates,
+// each with what sets it ("the window", "its clipping parent x"). An edge that
+// a text may cross unseen (the edge a list scrolls its rows through) is endless.
+var endless = 1e9
+
+function windowClip(window) {
+    return { left: 0, top: 0, right: window.width, bottom: window.height,
+             leftBy: "the window", topBy: "the window", rightBy: "the window", bottomBy: "the window" }
+}
+
+// The clip below a clipping item: the outer clip narrowed to the item's rectangle.
+function narrowedClip(clip, rect, by) {
+    var inner = {}
+    var narrow = function(edge, value, inward) {
+        var narrower = inward > 0 ? value > clip[edge] : value < clip[edge]
+        inner[edge] = narrower ? value : clip[edge]
+        inner[edge + "By"] = narrower ? by : clip[edge + "By"]
+    }
+    narrow("left", rect.x, 1)
+    narrow("top", rect.y, 1)
+    narrow("right", rect.x + rect.width, -1)
+    narrow("bottom", rect.y + rect.height, -1)
+    return inner
+}
+
+// The clip below an item that moves its content through its own box along the
+// given axes (a flickable, a running marquee). Along such an axis a text that
+// crosses the item's own edge is scrolled there on purpose: where the window
+// and the clipping ancestors show the item up to that edge, the limit goes. A
+// window or clipping ancestor that cuts into the item's box stays a limit on
+// every axis, and so do the item's own edges across the axis when it clips.
+function movingClip(item, clip, axes, tolerance) {
+    var rect = sceneRect(item, 0, 0, item.width, item.height)
+    var inner = narrowedClip(clip, item.clip ? rect : { x: -endless, y: -endless, width: 2 * endless,
+                                                        height: 2 * endless }, clippingName(item))
+    if (axes.horizontal) {
+        if (clip.left <= rect.x + tolerance)
+            inner.left = -endless
+        if (clip.right >= rect.x + rect.width - tolerance)
+            inner.right = endless
+    }
+    if (axes.vertical) {
+        if (clip.top <= rect.y + tolerance)
+            inner.top = -endless
+        if (clip.bottom >= rect.y + rect.height - tolerance)
+            inner.bottom = endless
+    }
+    return inner
+}
+
+// Problems of one visible text: elided, wider or taller than its item, cut by
+// the window or a clipping ancestor, or wholly outside what they show. Empty
+// for a text that reads whole.
 function checkText(text, clip, tolerance) {
     var problems = []
     if (text.truncated)
         problems.push(describe(text) + " is elided")
-    if (text.contentWidth > text.width + tolerance)
+    var room = textRoom(text)
+    if (text.contentWidth > room.width + tolerance)
         problems.push(describe(text) + " is wider than its item (" + Math.ceil(text.contentWidth)
-                      + " > " + Math.floor(text.width) + ")")
-    if (text.contentHeight > text.height + tolerance)
+                      + " > " + Math.floor(room.width) + ")")
+    if (text.contentHeight > room.height + tolerance)
         problems.push(describe(text) + " is taller than its item (" + Math.ceil(text.contentHeight)
-                      + " > " + Math.floor(text.height) + ")")
+                      + " > " + Math.floor(room.height) + ")")
     var painted = paintedRect(text)
+    // Not laid out yet (a row the view has only just made): nothing painted.
+    if (!(painted.width > 0 && painted.height > 0))
+        return problems
     var shown = sceneRect(text, painted.x, painted.y, painted.width, painted.height)
-    var inside = intersect(shown, clip.rect)
-    if (inside.width > 0 && inside.height > 0
-            && (inside.width + tolerance < shown.width || inside.height + tolerance < shown.height))
-        problems.push(describe(text) + " is cut by " + clip.by)
+    var beyond = []
+    if (shown.x + shown.width <= clip.left + tolerance)
+        beyond.push(clip.leftBy)
+    if (shown.y + shown.height <= clip.top + tolerance)
+        beyond.push(clip.topBy)
+    if (shown.x >= clip.right - tolerance)
+        beyond.push(clip.rightBy)
+    if (shown.y >= clip.bottom - tolerance)
+        beyond.push(clip.bottomBy)
+    var where = " (text at " + Math.round(shown.x) + "," + Math.round(shown.y) + " size " + Math.round(shown.width)
+                + "x" + Math.round(shown.height) + ")"
+    if (beyond.length > 0) {
+        problems.push(describe(text) + " is outside " + beyond[0] + where)
+        return problems
+    }
+    var cuts = []
+    var cut = function(by) {
+        if (cuts.indexOf(by) < 0)
+            cuts.push(by)
+    }
+    if (shown.x + tolerance < clip.left)
+        cut(clip.leftBy)
+    if (shown.y + tolerance < clip.top)
+        cut(clip.topBy)
+    if (shown.x + shown.width - tolerance > clip.right)
+        cut(clip.rightBy)
+    if (shown.y + shown.height - tolerance > clip.bottom)
+        cut(clip.bottomBy)
+    if (cuts.length > 0)
+        problems.push(describe(text) + " is cut by " + cuts.join(" and ") + where)
     return problems
 }
 
-// Every problem of the visible texts below item; clip is the scene rectangle
-// that is shown of it.
+// Every problem of the visible texts below item; clip is what is shown of it.
 function collectTextProblems(item, clip, tolerance, problems) {
     if (!item.visible || item.opacity <= 0.01)
         return
-    // A clipping item without area paints nothing (an idle marquee copy, say).
+    // A clipping item without area paints nothing (a collapsed panel, say).
     if (item.clip && (item.width <= 0 || item.height <= 0))
         return
     if (isText(item) && String(item.text).length > 0) {
@@ -93,11 +221,12 @@ function collectTextProblems(item, clip, tolerance, problems) {
             problems.push(own[i])
     }
     var inner = clip
-    if (item.clip && !isFlickable(item))
-        inner = { rect: intersect(clip.rect, sceneRect(item, 0, 0, item.width, item.height)),
-                  by: "its clipping parent " + (item.objectName || String(item)) }
-    else if (isFlickable(item))
-        inner = { rect: { x: -1e9, y: -1e9, width: 2e9, height: 2e9 }, by: clip.by }
+    if (isFlickable(item))
+        inner = movingClip(item, clip, scrollAxes(item, tolerance), tolerance)
+    else if (isRunningMarquee(item))
+        inner = movingClip(item, clip, { horizontal: true, vertical: false }, tolerance)
+    else if (item.clip)
+        inner = narrowedClip(clip, sceneRect(item, 0, 0, item.width, item.height), clippingName(item))
     var children = item.children
     for (var c = 0; c < children.length; ++c)
         collectTextProblems(children[c], inner, tolerance, problems)
@@ -106,8 +235,7 @@ function collectTextProblems(item, clip, tolerance, problems) {
 // All texts of the window that are visible and do not read whole.
 function textProblems(window, tolerance) {
     var problems = []
-    var frame = { rect: { x: 0, y: 0, width: window.width, height: window.height }, by: "the window" }
-    collectTextProblems(sceneRoot(window), frame, tolerance === undefined ? 1 : tolerance, problems)
+    collectTextProblems(sceneRoot(window), windowClip(window), tolerance === undefined ? 1 : tolerance, problems)
     return problems
 }
 
@@ -153,40 +281,75 @@ function popupsOutside(window) {
     return outside
 }
 
-// Number of different colours among a grid of samples of the window's picture
-// (needs a real display: TestCase.grabImage is empty offscreen).
-function colourCount(testCase, window, samples) {
-    var image = testCase.grabImage(sceneRoot(window))
-    var steps = samples || 48
-    var seen = {}
-    var count = 0
+// The share (0 to 1) of a picture that differs from its background, the colour
+// most of a grid of samples shows: one caption on a white page covers a few
+// thousandths, a screen of bars, buttons and lists some hundredths or more.
+// image is what TestCase.grabImage gives (it needs a real display: the grab is
+// empty offscreen), or anything with width, height, red(), green() and blue().
+function inkShare(image, samples) {
+    var steps = samples || 96
+    if (!image || !(image.width > 0) || !(image.height > 0))
+        return 0
+    var colours = []
+    var counts = {}
     for (var i = 0; i < steps; ++i) {
         for (var j = 0; j < steps; ++j) {
             var x = Math.floor((i + 0.5) * image.width / steps)
             var y = Math.floor((j + 0.5) * image.height / steps)
-            var key = String(image.pixel(x, y))
-            if (!seen[key]) {
-                seen[key] = true
-                ++count
-            }
+            var colour = [image.red(x, y), image.green(x, y), image.blue(x, y)]
+            colours.push(colour)
+            var key = colour.join(",")
+            counts[key] = (counts[key] || 0) + 1
         }
     }
-    return count
+    var background = null, most = 0
+    for (var k in counts) {
+        if (counts[k] > most) {
+            most = counts[k]
+            background = k.split(",").map(Number)
+        }
+    }
+    var ink = 0
+    for (var c = 0; c < colours.length; ++c) {
+        var distance = Math.abs(colours[c][0] - background[0]) + Math.abs(colours[c][1] - background[1])
+                       + Math.abs(colours[c][2] - background[2])
+        if (distance > 24)
+            ++ink
+    }
+    return ink / colours.length
 }
 
-// The whole check of a screenshot test: more than a few colours, the named items
-// visible inside the window, every visible text whole, every open popup inside.
-function verifyScreen(testCase, window, names, minimumColours) {
-    var colours = colourCount(testCase, window)
-    testCase.verify(colours > (minimumColours || 6),
-                    "the screen looks blank: " + colours + " colours")
+// Everything the screen check finds wrong with a window, as texts: the screen
+// is blank (less than minimumShare of it differs from the background; 0.02 when
+// not given), a named item is missing or not visible inside the window, a
+// visible text does not read whole, an open popup leaves the window.
+// testCase gives grabImage() and findChild() (a TestCase).
+function screenProblems(testCase, window, names, minimumShare) {
+    var problems = []
+    var least = minimumShare === undefined ? 0.02 : minimumShare
+    var share = inkShare(testCase.grabImage(sceneRoot(window)))
+    if (!(share >= least))
+        problems.push("the screen looks blank: " + (100 * share).toFixed(1) + " % differs from the background, "
+                      + "less than " + (100 * least).toFixed(1) + " %")
     for (var i = 0; i < (names || []).length; ++i) {
         var item = testCase.findChild(sceneRoot(window), names[i])
-        testCase.verify(item !== null, "no item named " + names[i])
-        testCase.verify(insideWindow(item, window), names[i] + " is not visible inside the window")
+        if (item === null)
+            problems.push("no item named " + names[i])
+        else if (!insideWindow(item, window))
+            problems.push(names[i] + " is not visible inside the window")
     }
     var texts = textProblems(window)
-    testCase.verify(texts.length === 0, "texts that do not read whole: " + texts.join("; "))
+    if (texts.length > 0)
+        problems.push("texts that do not read whole: " + texts.join("; "))
     var popups = popupsOutside(window)
-    testCase.verify(popups.length === 0, "popups outside the window: " + popups.join("; "))
+    if (popups.length > 0)
+        problems.push("popups outside the window: " + popups.join("; "))
+    return problems
+}
+
+// The whole check of a screenshot test (see screenProblems): fails the test
+// with every problem found.
+function verifyScreen(testCase, window, names, minimumShare) {
+    var problems = screenProblems(testCase, window, names, minimumShare)
+    testCase.verify(problems.length === 0, problems.join("\n"))
 }

@@ -340,9 +340,10 @@ TestCase {
         qzvSettings.showButtonText = true
         for (i = 0; i < captions.length; ++i) {
             verify(tool(captions[i]).visible, captions[i])
-            // At least 12 and never lower than its text.
-            verify(tool(captions[i]).height >= 12, captions[i])
-            verify(tool(captions[i]).height >= tool(captions[i]).contentHeight, captions[i])
+            // 12, or as high as its text where the text is higher: no more.
+            var caption = tool(captions[i])
+            fuzzyCompare(caption.height, Math.max(12, caption.contentHeight), 1,
+                         captions[i] + " text " + caption.contentHeight)
         }
         compare(tool("controlLabel").text, "Controls")
         compare(tool("paintLabel").text, "Action")

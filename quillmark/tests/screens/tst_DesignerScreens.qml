@@ -45,7 +45,6 @@ TestCase {
 
     function shoot(page, name) {
         waitForRendering(page)
-        wait(200)
         var image = grabImage(testCase)
         image.save(screenshotFolder + "/" + name)
         verify(testFiles.exists(screenshotFolder + "/" + name))
@@ -89,7 +88,8 @@ TestCase {
         verify(body !== null, "the text body is loaded")
         body.forceActiveFocus()
         body.text = "Test report of cable {SLN}"
-        wait(50)
+        // The live control under the body holds the text before the selection moves.
+        tryCompare(findChild(page, "textControl"), "value", "Test report of cable {SLN}")
 
         // Select it again from the canvas.
         FEManager.mode = ModeState.SELECTOR

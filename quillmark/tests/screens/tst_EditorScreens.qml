@@ -63,6 +63,7 @@ TestCase {
 
     Rectangle {
         id: rasterHost
+        objectName: "rasterHost"
         color: "white"
         visible: false
         // The grab covers the window only: the page is cut at its edges.
@@ -78,31 +79,13 @@ TestCase {
         }
     }
 
+    SignalSpy { id: rasterPainted; target: raster; signalName: "painted" }
+
     // The test's window as the shared check reads a main window: its popups
     // lie in the window's overlay.
     function screenWindow() {
         var w = testCase.Window.window
         return { contentItem: w.contentItem, width: w.width, height: w.height, overlay: testCase.Overlay.overlay }
-    }
-
-    // The shared check with one exception: an idle marquee text (the wizards'
-    // list buttons) keeps its scrolling copy as a clipped item of width 0,
-    // which paints nothing but reads as a text wider than its item.
-    function verifyScreenWithMarquees(names) {
-        var w = screenWindow()
-        var root = ScreenCheck.sceneRoot(w)
-        verify(ScreenCheck.colourCount(testCase, w) > 6, "the screen looks blank")
-        for (var i = 0; i < names.length; ++i) {
-            var item = findChild(root, names[i])
-            verify(item !== null, "no item named " + names[i])
-            verify(ScreenCheck.insideWindow(item, w), names[i] + " is not visible inside the window")
-        }
-        var texts = ScreenCheck.textProblems(w).filter(function(problem) {
-            return problem.indexOf("repeatText \"") !== 0
-        })
-        verify(texts.length === 0, "texts that do not read whole: " + texts.join("; "))
-        var popups = ScreenCheck.popupsOutside(w)
-        verify(popups.length === 0, "popups outside the window: " + popups.join("; "))
     }
 
     function save(item, name) {
@@ -134,8 +117,7 @@ TestCase {
     function test_2_toolbarFillIn() {
         FEManager.formularState = FormularState.FORMULAR
         waitForRendering(toolbar)
-        // Back and the mode toggle on white: few colours, yet not blank.
-        ScreenCheck.verifyScreen(testCase, screenWindow(), ["editorToolbar", "backButton"], 3)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["editorToolbar", "backButton"])
         verify(!findChild(toolbar, "placeholderButton").visible, "no design tools in the fill-in state")
         save(toolbar, "editor-toolbar-formular.png")
         FEManager.formularState = FormularState.DESIGN
@@ -152,14 +134,14 @@ TestCase {
         list.positionViewAtIndex(index, ListView.Contain)
         tryVerify(function() { return list.itemAtIndex(index) !== null }, 5000, "rows of " + list.count)
         waitForRendering(screen)
-        verifyScreenWithMarquees(["placeholderStack", "placeholderCategoryListView"])
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["placeholderStack", "placeholderCategoryListView"])
         // The popup lies in the window's overlay: grab the window.
         grabImage(testCase).save(screenshotFolder + "/placeholder-wizard-categories.png")
         verify(testFiles.exists(screenshotFolder + "/placeholder-wizard-categories.png"))
         mouseClick(list.itemAtIndex(index))
         tryVerify(function() { return stack.depth === 2 && !stack.busy })
         waitForRendering(screen)
-        verifyScreenWithMarquees(["placeholderStack", "placeholderListView"])
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["placeholderStack", "placeholderListView"])
         grabImage(testCase).save(screenshotFolder + "/placeholder-wizard-placeholders.png")
         verify(testFiles.exists(screenshotFolder + "/placeholder-wizard-placeholders.png"))
         mouseClick(findChild(stack.currentItem, "cancel"))
@@ -183,10 +165,12 @@ TestCase {
     function test_4_rasterPixels(data) {
         rasterHost.visible = true
         screen.visible = false
+        // Drawn at the new scale before it is read.
+        rasterPainted.clear()
         raster.rasterScale = data.scale
         raster.requestPaint()
+        rasterPainted.wait(5000)
         waitForRendering(rasterHost)
-        wait(100)
         var s = FEManager.scalingWidth / 42 * data.scale
         var m = FEManager.scalingMargin * data.scale
         var image = grabImage(rasterHost)
@@ -204,8 +188,8 @@ TestCase {
             verify(!dark(image, 43 * s, 10.5 * s), "right of the page")
         }
         if (data.scale === 2) {
-            // Black lines on white: two colours and their antialiased blends.
-            ScreenCheck.verifyScreen(testCase, screenWindow(), ["raster"], 1)
+            // The page at twice its size is cut at the window's edges on purpose.
+            ScreenCheck.verifyScreen(testCase, screenWindow(), ["rasterHost"])
             image.save(screenshotFolder + "/raster-background.png")
         }
         rasterHost.visible = false

@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QVariantMap>
 
+#include <utility>
+
 
 SparkelTestHelper::SparkelTestHelper(QObject *parent)
     : QObject(parent)
@@ -28,7 +30,46 @@ SparkelTestHelper::SparkelTestHelper(QObject *parent)
 {
 }
 
-SparkelTestHelper::~SparkelTestHelper() = default;
+namespace {
+
+// A language catalogue that holds only the shared locale's name.
+class LocaleCatalogue : public QTranslator
+{
+public:
+    explicit LocaleCatalogue(QString name)
+        : m_name(std::move(name))
+    {
+    }
+    QString translate(char const *context, char const *sourceText, char const *, int) const override
+    {
+        if (qstrcmp(context, "Common_10") == 0 && qstrcmp(sourceText, "Locale") == 0)
+            return m_name;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_name;
+};
+
+} // namespace
+
+SparkelTestHelper::~SparkelTestHelper()
+{
+    useLocale({});
+}
+
+void SparkelTestHelper::useLocale(QString const &name)
+{
+    if (m_locale) {
+        QCoreApplication::removeTranslator(m_locale.get());
+        m_locale.reset();
+    }
+    if (name.isEmpty())
+        return;
+    m_locale = std::make_unique<LocaleCatalogue>(name);
+    QCoreApplication::installTranslator(m_locale.get());
+}
 
 QString SparkelTestHelper::scratchPath(QString const &name) const
 {

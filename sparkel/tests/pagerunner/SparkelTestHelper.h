@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
@@ -56,6 +57,10 @@ public:
     Q_INVOKABLE QVariantList printJobsSinceMark();
     Q_INVOKABLE QString waitForPrintJob(int timeoutMs);
     Q_INVOKABLE QString printJobError() const;
+    // The shared locale the screens read (the catalogue's "Locale" entry of the
+    // context "Common_10"), as a language catalogue of that locale gives it;
+    // "" takes the stand-in catalogue away again. Screens read it when they are made.
+    Q_INVOKABLE void useLocale(QString const &name);
     // A variable of the process environment ("" when unset).
     Q_INVOKABLE QString environment(QString const &name) const;
     Q_INVOKABLE bool makePath(QString const &path) const;
@@ -87,4 +92,5 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     PrintJobTracker m_printJobs;
+    std::unique_ptr<QTranslator> m_locale;
 };

@@ -59,10 +59,15 @@ Item {
         }
 
         function init() {
+            sparkelTest.useLocale("")
             workflowPage.nextCalls = 0
             pageLoader.active = false
             pageLoader.active = true
             tryVerify(function() { return pageLoader.status === Loader.Ready })
+        }
+
+        function cleanupTestCase() {
+            sparkelTest.useLocale("")
         }
 
         function test_titleAndOpenStep() {
@@ -98,11 +103,35 @@ Item {
                 { tag: "decimal", keys: "1234.56", text: "1234.56", voltage: 1234.56 },
                 { tag: "minus refused", keys: "-1", text: "1", voltage: 1 },
                 { tag: "third decimal refused", keys: "1.234", text: "1.23", voltage: 1.23 },
+                { tag: "comma groups thousands", keys: "1,234", text: "1,234", voltage: 1234 },
                 { tag: "letters refused", keys: "a5b", text: "5", voltage: 5 }
             ]
         }
 
         function test_voltageInput(data) {
+            typeInto("voltageInput", data.keys)
+            compare(named("voltageInput").text, data.text)
+            compare(basicData().Voltage, data.voltage)
+        }
+
+        // In a German catalogue's locale the comma is the decimal sign and the
+        // point groups thousands, in the input and in the value it gives.
+        function test_voltageInputGerman_data() {
+            return [
+                { tag: "comma decimal", keys: "20,5", text: "20,5", voltage: 20.5 },
+                { tag: "two decimals", keys: "1234,56", text: "1234,56", voltage: 1234.56 },
+                { tag: "third decimal refused", keys: "1,234", text: "1,23", voltage: 1.23 },
+                { tag: "point groups thousands", keys: "1.234", text: "1.234", voltage: 1234 },
+                { tag: "grouped with decimals", keys: "1.234,5", text: "1.234,5", voltage: 1234.5 }
+            ]
+        }
+
+        function test_voltageInputGerman(data) {
+            sparkelTest.useLocale("de_DE")
+            pageLoader.active = false
+            pageLoader.active = true
+            tryVerify(function() { return pageLoader.status === Loader.Ready })
+            compare(named("voltageInput").validator.locale, "de_DE")
             typeInto("voltageInput", data.keys)
             compare(named("voltageInput").text, data.text)
             compare(basicData().Voltage, data.voltage)

@@ -36,7 +36,10 @@ Item {
             Display.ExportWizard { id: wizard; parent: wizardHost; closePolicy: Popup.NoAutoClose }
             Display.ExportDialog { id: dialog12; x: 520; y: 10 }
             Display11.ExportDialog { id: dialog11; x: 10; y: 580 }
-            Display.EssentialsSettingsView { x: 1030; y: 10; width: 240; height: 90 }
+            // The settings view lays out its 360 pixels of labels and switches
+            // whatever its width: shown at two thirds of its size in the column.
+            Display.EssentialsSettingsView { x: 1030; y: 10; width: 360; height: 90
+                                             scale: 0.66; transformOrigin: Item.TopLeft }
             Display.DeleteConfirmation { x: 1030; y: 110; scale: 0.48; transformOrigin: Item.TopLeft }
             Loader { x: 1030; y: 330; source: "qrc:///Modules/Norvane/Components/Display/Construction.qml" }
             Loader { x: 1030; y: 540; scale: 0.48; transformOrigin: Item.TopLeft
@@ -78,7 +81,13 @@ Item {
         }
 
         function test_rendering() {
-            wait(600)
+            // The pages have come to rest and the chosen group is marked.
+            var s = screens.item
+            tryCompare(findChild(s.wizard.contentItem, "exportStack"), "busy", false)
+            tryCompare(findChild(s.dialog12, "exportStack"), "busy", false)
+            var chosen = findChild(findChild(s.dialog12, "groupList"), "groupRow_Archive")
+            tryVerify(function() { return Qt.colorEqual(chosen.color, Color.TrafficRed) }, 5000, "chosen group")
+            waitForRendering(root)
             var image = grabImage(root)
             verify(image.width === root.width && image.height === root.height, "window contents grabbed")
             image.save("display-screens.png")
@@ -93,18 +102,13 @@ Item {
             verify(colourDistance(image, 15, 585, Color.AlternateMenuBar) <= 6, "dialog 1.1 frame")
             verify(findChild(screens.item.dialog11, "buttonAccepted").visible, "dialog 1.1 offers OK")
 
-            // Not blank, every visible text whole, every open popup inside the window.
-            // A running marquee moves a text too long for its box through that box
-            // on purpose: the marquee's own clipping of it is no cut text.
+            // Not blank, every visible text whole (a running marquee's text passes
+            // through its box on purpose, an idle one must fit), every open popup
+            // inside the window.
             var window = root.Window.window
             var screen = { width: window.width, height: window.height, contentItem: window.contentItem,
                            overlay: root.ScreenControls.Overlay.overlay }
-            verify(ScreenCheck.colourCount(testCase, screen) > 6, "the screen looks blank")
-            compare(ScreenCheck.popupsOutside(screen), [])
-            var texts = ScreenCheck.textProblems(screen).filter(function(problem) {
-                return problem.indexOf("its clipping parent MarqueeText") < 0 && problem.indexOf('repeatText "') !== 0
-            })
-            compare(texts, [], "texts that do not read whole")
+            ScreenCheck.verifyScreen(testCase, screen, [])
         }
     }
 }

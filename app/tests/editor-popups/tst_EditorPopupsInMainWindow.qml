@@ -1,7 +1,7 @@
 import QtQuick 2.7
 import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // The designer's print wizard and placeholder wizard, opened from the main
 // window of 1400 x 900 (Settings, Templates, New) as the user opens them, lie

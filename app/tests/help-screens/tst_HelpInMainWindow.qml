@@ -1,6 +1,6 @@
 import QtQuick 2.7
 import QtTest 1.2
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // The help in the program's main window, opened with the main menu's Help
 // button, photographed on Xvfb after steps through the tree and a link, and

@@ -1,6 +1,6 @@
 import QtQuick 2.7
 import QtTest 1.2
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // Every screen of the partial-discharge workflow from main.qml on a real
 // (virtual) display, in the program's English catalogue, filled with sample data:

@@ -1,7 +1,7 @@
 import QtQuick 2.7
 import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // A stored form of three sheets from the main window: Settings, Templates,
 // Fill in. The fill-in view's status bar writes it as a PDF into the working

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as ScreenControls
-import "../support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 import Norvane.Components.Definitions 1.0
 
 // Renders the gallery (under a real X server, so that colour overlays draw),

@@ -3,7 +3,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
 import Norvane.Components.Controls 1.0 as Controls
-import "../support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // The screen check that the screenshot tests use finds the texts a user cannot
 // read whole, the blank screen and the missing item, and only those.

@@ -1,6 +1,6 @@
 import QtQuick 2.8
 import QtTest 1.2
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // The help in its own window (as paperline-help shows it), photographed on
 // Xvfb after a few steps through the tree and checked as a finished screen.

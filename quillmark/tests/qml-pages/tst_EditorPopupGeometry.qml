@@ -4,7 +4,7 @@ import QtQuick.Window 2.2
 import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Pages 1.0
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // Every popup of the two editor pages, opened as the user opens it in a main
 // window of 1400 x 900, lies wholly inside the window: the wizards centred in

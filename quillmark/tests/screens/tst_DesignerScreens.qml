@@ -5,7 +5,7 @@ import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Pages 1.0
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // Under a real X server, in a main window of 1400 x 900: the designer page with
 // a text control drawn, typed into and selected again, with the print wizard

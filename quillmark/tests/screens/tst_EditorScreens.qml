@@ -5,7 +5,7 @@ import QtTest 1.2
 import Norvane.Report.Formular.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Controls 1.0
 import Norvane.Report.Formular.Editor.Wizards 1.0
-import "../../../essentials/tests/support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 
 // Under a real X server: screenshots of the editor toolbar in both states and
 // of the two placeholder wizard pages (PNG files in the test's folder), and a

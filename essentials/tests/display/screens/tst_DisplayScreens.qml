@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as ScreenControls
-import "../../support/ScreenCheck.js" as ScreenCheck
+import Paperline.Testing 1.0
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Display 1.2 as Display
 import Norvane.Components.Display 1.1 as Display11

@@ -3,9 +3,10 @@
 // every visible text reads whole (not elided, not larger than its item, not cut
 // by the window or a clipping ancestor) and every open popup lies inside the window.
 //
-// Import it by its relative path from a test file:
-//     import "<path to>/essentials/tests/support/ScreenCheck.js" as ScreenCheck
-// and call, for example, from a TestCase:
+// It is the script of the test module Paperline.Testing, found through the tests'
+// import path (QML2_IMPORT_PATH, set for every test):
+//     import Paperline.Testing 1.0
+// and called, for example, from a TestCase:
 //     ScreenCheck.verifyScreen(testCase, window, ["stack", "menu"])
 .pragma library
 

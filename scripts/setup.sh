@@ -18,7 +18,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
     packages+=(
         xvfb xauth x11-apps imagemagick poppler-utils python3
-        clang libclang-rt-14-dev libbenchmark-dev
+        clang clang-format libclang-rt-14-dev libbenchmark-dev
         cups printer-driver-cups-pdf
     )
 fi

@@ -138,9 +138,9 @@ function(paperline_add_benchmark name)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
-    # RatioReporter.h, RunLength.h, ...: what the benchmarks share.
-    target_include_directories(${name} PRIVATE ${PAPERLINE_BENCHMARK_SUPPORT})
+    # benchmark-support (beside print-testing): Google Benchmark and the headers
+    # the benchmarks share (RatioReporter.h, RunLength.h, ...).
+    target_link_libraries(${name} PRIVATE benchmark-support ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
     paperline_test_command(NAME ${name} COMMAND $<TARGET_FILE:${name}>
         LABELS benchmark ENVIRONMENT PAPERLINE_BENCHMARK_SMOKE=1 TIMEOUT 600)

@@ -160,6 +160,7 @@ Page {
             PropertyLabel {
                 id: uuidLine
                 objectName: "uuidLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.Id"
             }
 
@@ -169,6 +170,7 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlUuid")
                 member: ""
                 kind: "id"
+                shown: formularControlSideBar.shownText(member, kind)
                 readOnly: true
                 clearButtonVisible: false
             }
@@ -176,6 +178,7 @@ Page {
             PropertyLabel {
                 id: xLine
                 objectName: "xLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.x"
             }
 
@@ -185,11 +188,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlX")
                 member: "x"
                 kind: "length"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: yLine
                 objectName: "yLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.y"
             }
 
@@ -199,11 +205,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlY")
                 member: "y"
                 kind: "length"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: widthLine
                 objectName: "widthLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.width"
             }
 
@@ -213,11 +222,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlWidth")
                 member: "width"
                 kind: "length"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: heightLine
                 objectName: "heightLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.height"
             }
 
@@ -227,11 +239,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlHeight")
                 member: "height"
                 kind: "length"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: borderColorLine
                 objectName: "borderColorLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.border.color"
             }
 
@@ -241,11 +256,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlBorderColor")
                 member: "border.color"
                 kind: "color"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: backgroundColorLine
                 objectName: "backgroundColorLine"
+                minimized: formularControlSideBar.minimized
                 text: "control background.color"
             }
 
@@ -255,11 +273,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlBackgroundColor")
                 member: "color"
                 kind: "color"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: borderWidthLine
                 objectName: "borderWidthLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.border.width"
             }
 
@@ -269,11 +290,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlBorderWidthColor")
                 member: "border.width"
                 kind: "number"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: parentNameLine
                 objectName: "parentNameLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.parent.name"
             }
 
@@ -283,11 +307,14 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlParentName")
                 member: "parent.objectName"
                 kind: "text"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
 
             PropertyLabel {
                 id: textAttributeLine
                 objectName: "textAttributeLine"
+                minimized: formularControlSideBar.minimized
                 text: "control.item."
             }
 
@@ -297,6 +324,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "TextAttribute")
                 member: "foreColor"
                 kind: "color"
+                shown: formularControlSideBar.shownText(member, kind)
+                onCommitted: formularControlSideBar.write(member, kind, text)
             }
         }
     }

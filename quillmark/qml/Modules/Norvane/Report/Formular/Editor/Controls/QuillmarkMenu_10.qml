@@ -53,6 +53,7 @@ ToolBar {
             ToolBarCaption {
                 id: backLabel
                 objectName: "backLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Back")
                 row: backRow
             }
@@ -91,6 +92,7 @@ ToolBar {
             ToolBarCaption {
                 id: modiLabel
                 objectName: "modiLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Mode")
                 row: modiRow
                 width: Math.max(modiRow.width - 30, implicitWidth)
@@ -103,6 +105,11 @@ ToolBar {
                 ToolBarButton {
                     id: modiButton
                     objectName: "modiButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     text: flow.design ? qsTranslate("Quillmark", "DesignMode") : qsTranslate("Quillmark", "FormularMode")
                     iconName: flow.design ? "Formular" : "Design"
                     enabled: true
@@ -125,6 +132,7 @@ ToolBar {
             ToolBarCaption {
                 id: paintLabel
                 objectName: "paintLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Action")
                 row: paintRow
             }
@@ -136,6 +144,11 @@ ToolBar {
                 ToolBarButton {
                     id: paintButton
                     objectName: "paintButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     checkable: true
                     text: qsTranslate("Quillmark", "Paint")
                     iconName: "Pencil"
@@ -219,6 +232,7 @@ ToolBar {
             ToolBarCaption {
                 id: controlLabel
                 objectName: "controlLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Controls")
                 row: controlRow
             }
@@ -230,6 +244,11 @@ ToolBar {
                 ControlToolButton {
                     id: textAreaButton
                     objectName: "textAreaButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     mode: ModeState.TEXTAREA
                     itemType: ItemType.TEXT
                     typeFollowsMode: true
@@ -240,6 +259,11 @@ ToolBar {
                 ControlToolButton {
                     id: textFieldButton
                     objectName: "textFieldButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     mode: ModeState.TEXTFIELD
                     itemType: ItemType.FIELD
                     text: qsTranslate("Quillmark", "TextField")
@@ -281,6 +305,11 @@ ToolBar {
                 ToolBarButton {
                     id: boldButton
                     objectName: "boldButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     checkable: true
                     checked: FontManager.bold
                     text: qsTranslate("Quillmark", "Bold")
@@ -325,6 +354,11 @@ ToolBar {
                 ControlToolButton {
                     id: imageButton
                     objectName: "imageButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     mode: ModeState.IMAGEFIELD
                     itemType: ItemType.IMAGE
                     text: qsTranslate("Quillmark", "ImageField")
@@ -346,6 +380,7 @@ ToolBar {
             ToolBarCaption {
                 id: deleteLabel
                 objectName: "deleteLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Delete")
                 row: deleteRow
             }
@@ -357,6 +392,11 @@ ToolBar {
                 ToolBarButton {
                     id: eraserButton
                     objectName: "eraserButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     text: qsTranslate("Quillmark", "EraseControl")
                     iconName: "Eraser"
                     enabled: flow.design && (SelectorManager.selectorState === SelectorState.CONTROL
@@ -393,6 +433,7 @@ ToolBar {
             ToolBarCaption {
                 id: placeholderLabel
                 objectName: "placeholderLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Placeholder")
                 row: placeholderRow
             }
@@ -404,6 +445,11 @@ ToolBar {
                 ToolBarButton {
                     id: placeholderButton
                     objectName: "placeholderButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     checkable: true
                     text: qsTranslate("Quillmark", "Placeholder")
                     iconName: "Placeholder"
@@ -438,6 +484,7 @@ ToolBar {
             ToolBarCaption {
                 id: pageAreaLabel
                 objectName: "pageAreaLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "PageArea")
                 row: pageAreaRow
             }
@@ -449,6 +496,11 @@ ToolBar {
                 AreaButton {
                     id: headerAreaButton
                     objectName: "headerAreaButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     area: AreaState.HEADER
                     bold: boldButton
                     text: qsTranslate("Quillmark", "HeaderArea")
@@ -458,6 +510,11 @@ ToolBar {
                 AreaButton {
                     id: pageAreaButton
                     objectName: "pageAreaButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     area: AreaState.PAGE
                     bold: boldButton
                     text: qsTranslate("Quillmark", "PageArea")
@@ -467,6 +524,11 @@ ToolBar {
                 AreaButton {
                     id: footerAreaButton
                     objectName: "footerAreaButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     area: AreaState.FOOTER
                     bold: boldButton
                     text: qsTranslate("Quillmark", "FooterArea")
@@ -489,6 +551,7 @@ ToolBar {
             ToolBarCaption {
                 id: alignLabel
                 objectName: "alignLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Develop")
                 row: alignRow
             }
@@ -521,6 +584,7 @@ ToolBar {
             ToolBarCaption {
                 id: developLabel
                 objectName: "developLabel"
+                captions: flow.captions
                 text: qsTranslate("Quillmark", "Develop")
                 row: developRow
             }
@@ -532,6 +596,11 @@ ToolBar {
                 ToolBarButton {
                     id: xmlButton
                     objectName: "xmlButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     text: qsTranslate("Quillmark", "PDF")
                     iconName: "PDF"
                     enabled: true
@@ -546,6 +615,11 @@ ToolBar {
                 ToolBarButton {
                     id: updateButton
                     objectName: "updateButton"
+                    scaling: flow.scaling
+                    design: flow.design
+                    buttonHighlightColor: formularHeader.buttonHighlightColor
+                    buttonOverlayColor: formularHeader.buttonOverlayColor
+                    buttonCheckedColor: formularHeader.buttonCheckedColor
                     text: qsTranslate("Quillmark", "Synchronize")
                     iconName: "Synchronize"
                     enabled: true

@@ -4,20 +4,28 @@ import Norvane.Components.Controls 1.3
 
 // A tool button of the editor toolbar: half-size icon in the toolbar's colours,
 // taking the focus by Tab only, and shown and usable in the design state only.
-// It reads `flow` and `formularHeader` of the toolbar that holds it.
+// The toolbar that holds it sets the icon scale, the state and the colours.
 IconButton {
     // The name of the icon under the shared icon resources.
     property string iconName
+    // The icon scale shared by the toolbar's buttons.
+    required property real scaling
+    // Whether the editor is in the design state.
+    required property bool design
+    // The toolbar's button colours.
+    required property var buttonHighlightColor
+    required property var buttonOverlayColor
+    required property var buttonCheckedColor
 
     height: 60
     focusPolicy: Qt.TabFocus
-    scale: flow.scaling
+    scale: scaling
     iconSource: Path.icon(iconName)
     applyOverlay: true
-    highlightColor: formularHeader.buttonHighlightColor
-    overlayColor: formularHeader.buttonOverlayColor
-    checkedColor: formularHeader.buttonCheckedColor
+    highlightColor: buttonHighlightColor
+    overlayColor: buttonOverlayColor
+    checkedColor: buttonCheckedColor
     opacity: enabled ? 1.0 : 0.5
-    visible: flow.design
-    enabled: flow.design
+    visible: design
+    enabled: design
 }

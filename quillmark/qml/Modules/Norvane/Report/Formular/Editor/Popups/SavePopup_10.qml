@@ -5,7 +5,6 @@ import QtQuick.Layouts 1.3
 import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Norvane.Components.Controls 1.2 as QZControls
-// The dialog bar is a type of the shared Display folder that its qmldir does not publish.
 import Norvane.Components.Display 1.0 as QZDisplay
 
 // Names the report form before it is saved. The name lives in the host's

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.2 as QZControls
-// The dialog bar is a type of the shared Display folder that its qmldir does not publish.
 import Norvane.Components.Display 1.0 as QZDisplay
 import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Controls 1.0

@@ -72,6 +72,13 @@ function switchCurrentOpenHead(headIndex) {
 
     if (itemCurrentOpen === true && index !== headIndex) {
         itemCurrentOpen = false
+        // History navigation shows a recorded entry of another head: its jump
+        // must reach that head untouched, whichever of the two heads runs first,
+        // so closing this head is all there is to do here.
+        if (isNavActiv === true) {
+            switchStateHead()
+            return
+        }
         isJumpToOptional = false
         switchStateHead()
         jumpTo.opt = -1

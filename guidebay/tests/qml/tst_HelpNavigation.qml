@@ -21,6 +21,13 @@ Item {
             languageHelpInit: "English.qm"
             languageCableInit: "English.qm"
             structure: HelpStructure.HelpStructureCable {}
+
+            // The view's own handlers are connected before any delegate's, so
+            // they see each signal as it is emitted, before anyone reacts to it.
+            property var signalLog: []
+            onOpenContentHead: signalLog.push("openContentHead isJumpToOptional=" + isJumpToOptional
+                                              + " isSubItemLinkActivated=" + isSubItemLinkActivated)
+            onOptItemActiv: signalLog.push("optItemActiv")
         }
     }
 
@@ -32,6 +39,11 @@ Item {
             strokeStyle: "red"
             fillStyle: "red"
         }
+    }
+
+    Component {
+        id: paintSpy
+        SignalSpy { signalName: "painted" }
     }
 
     TestCase {
@@ -48,9 +60,27 @@ Item {
             settle()
         }
 
-        // Row heights change over 600 ms.
+        // Waits until the viewer is at rest: every list holds all its rows and no
+        // row changes its height any more (600 ms animations).
         function settle() {
-            wait(700)
+            tryVerify(function () { return atRest(view) }, 5000, "the viewer comes to rest")
+        }
+
+        function atRest(item) {
+            var transitions = item.transitions
+            if (transitions) {
+                for (var t = 0; t < transitions.length; t++) {
+                    if (transitions[t].running)
+                        return false
+                }
+            }
+            if (typeof item.itemAtIndex === "function" && item.count > 0 && item.itemAtIndex(item.count - 1) === null)
+                return false
+            for (var i = 0; i < item.children.length; i++) {
+                if (!atRest(item.children[i]))
+                    return false
+            }
+            return true
         }
 
         function find(name, parent) {
@@ -132,10 +162,26 @@ Item {
             verify(!view.isNavActiv && !view.isLinkActiv && !view.isJumpToOptional)
         }
 
+        // The first sub item of the list in the page pane, when no page is shown.
+        function shownRows() {
+            var loader = find("subItemLoader")
+            if (!loader.item || !findChild(loader.item, "subListView") || !loader.subItemModel)
+                return ""
+            return loader.subItemModel.get(0).ID
+        }
+
         // Each step: the action, the history afterwards, the back and forward
-        // pointers, and the page on screen ("" for none).
+        // pointers, and the page on screen ("" for none; "rows:ID" for a sub item
+        // list with no page open whose first row is ID).
         function test_navigation_data() {
             var S = [0, -1, -1]
+            var C = [2, -1, -1]     // the cable head
+            var CA = [2, 2, -1]     // "Add a cable"
+            var CE = [2, 3, -1]     // "Edit a cable"
+            var CD = [2, 3, 3]      // its sub item "Define sections"
+            var E = [5, -1, -1]     // the route editor head
+            var ER = [5, 1, -1]     // "Define the cable route"
+            var EW = [5, 1, 1]      // its sub item "Place waypoints"
             return [
                 { tag: "head with a page of its own", steps: [
                     ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
@@ -220,7 +266,73 @@ Item {
                     ["head:editor", [S, [5, -1, -1]], [1, 1], "qrc:/Editor/Editor_General.qml"],
                     ["back", [S, [5, -1, -1]], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"]] },
                 { tag: "mended: a link to a head without a page shows its first entry", steps: [
-                    ["link:reports", [S, [4, -1, -1]], [1, 1], ""]] }
+                    ["link:reports", [S, [4, -1, -1]], [1, 1], ""]] },
+                // Mended: history navigation onto an entry of another head than the
+                // open one showed that head's own page (or the open head's page):
+                // the open head, closing, dropped the pending jump.
+                { tag: "mended: back onto an optional entry of a later head", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
+                    ["head:cable", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, E, ER, C, CA], [4, 3], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, E, ER, C, CA], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, E, ER, C, CA], [2, 2], "rows:add_stations"],
+                    ["fwd", [S, E, ER, C, CA], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, E, ER, C, CA], [4, 4], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "mended: back onto a sub item of a later head", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
+                    ["sub:add_waypoints", [S, E, ER, EW], [3, 1], "qrc:/Editor/Add_Waypoints.qml"],
+                    ["head:cable", [S, E, ER, EW, C], [4, 4], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, E, ER, EW, C, CA], [5, 4], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, E, ER, EW, C, CA], [4, 4], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, E, ER, EW, C, CA], [3, 3], "qrc:/Editor/Add_Waypoints.qml"],
+                    ["fwd", [S, E, ER, EW, C, CA], [4, 4], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "mended: back onto an optional entry of an earlier head", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:editor", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, C, CA, E, ER], [4, 3], "rows:add_stations"],
+                    ["back", [S, C, CA, E, ER], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, C, CA, E, ER], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, C, CA, E, ER], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["fwd", [S, C, CA, E, ER], [4, 4], "rows:add_stations"]] },
+                { tag: "mended: back onto a sub item of an earlier head", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, C, CE], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["sub:define_sections", [S, C, CE, CD], [3, 1], "qrc:/Cables/Define_Sections.qml"],
+                    ["head:editor", [S, C, CE, CD, E], [4, 4], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, C, CE, CD, E], [3, 3], "qrc:/Cables/Define_Sections.qml"],
+                    ["fwd", [S, C, CE, CD, E], [4, 4], "qrc:/Editor/Editor_General.qml"]] },
+                { tag: "mended: after a link to a later head's sub item, back, back, forward, forward", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["link:add_waypoints", [S, C, CA, EW], [3, 3], "qrc:/Editor/Add_Waypoints.qml"],
+                    ["back", [S, C, CA, EW], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, C, CA, EW], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, C, CA, EW], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, C, CA, EW], [3, 3], "qrc:/Editor/Add_Waypoints.qml"]] },
+                { tag: "mended: after a link to an earlier head's entry, back, back, forward, forward", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["link:add_cable", [S, E, CA], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, E, CA], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, E, CA], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["fwd", [S, E, CA], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["fwd", [S, E, CA], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "mended: a second click on a head, then back onto a later head's entry", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
+                    ["head:cable", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, E, ER, C], [2, 2], "rows:add_stations"],
+                    ["fwd", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "mended: a second click on a head, then back onto an earlier head's entry", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:editor", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["head:editor", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, C, CA, E], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"]] }
             ]
         }
 
@@ -232,8 +344,11 @@ Item {
                 compare(history(), step[1], where + " history")
                 compare(pointers(), step[2], where + " pointers")
                 var pages = shownPages()
-                compare(pages.length, step[3] === "" ? 0 : 1, where + " pages " + pages.join(","))
-                if (step[3] !== "")
+                var rows = step[3].indexOf("rows:") === 0
+                compare(pages.length, step[3] === "" || rows ? 0 : 1, where + " pages " + pages.join(","))
+                if (rows)
+                    compare(shownRows(), step[3].substring(5), where + " sub item list")
+                else if (step[3] !== "")
                     compare(pages[0], step[3], where)
                 // The arrows are lit exactly while their step exists.
                 var newest = view.jumpStack.length - 1
@@ -243,32 +358,30 @@ Item {
             }
         }
 
-        // What a link leaves behind (Part: flags and the jump target).
+        // What a link leaves behind: the jump target, and the signals as they are
+        // emitted with the flags they find (a head or optional match announces
+        // itself with optItemActiv before openContentHead; a sub item match opens
+        // at once).
         function test_linkFlags_data() {
+            var head = "openContentHead isJumpToOptional=true isSubItemLinkActivated=true"
             return [
-                { tag: "head", id: "cable", jumpTo: [2, -1, -1], optional: true },
-                { tag: "optional item", id: "add_cable", jumpTo: [2, 2, -1], optional: true },
-                { tag: "sub item", id: "define_sections", jumpTo: [2, 3, 3], optional: true },
-                { tag: "unknown", id: "no_such_topic", jumpTo: [-1, -1, -1], optional: false }
+                { tag: "head", id: "cable", jumpTo: [2, -1, -1], signals: ["optItemActiv", head] },
+                { tag: "optional item", id: "add_cable", jumpTo: [2, 2, -1], signals: ["optItemActiv", head] },
+                { tag: "sub item", id: "define_sections", jumpTo: [2, 3, 3], signals: [head] },
+                { tag: "unknown", id: "no_such_topic", jumpTo: [-1, -1, -1], signals: [] }
             ]
         }
 
         function test_linkFlags(data) {
-            var heads = []
-            var spy = function () { heads.push("head") }
-            var opt = function () { heads.push("opt") }
-            view.openContentHead.connect(spy)
-            view.optItemActiv.connect(opt)
+            view.signalLog = []
             shownPage().gotoUNIQUEid(data.id)
+            var emitted = view.signalLog
             settle()
             compare([view.jumpTo.head, view.jumpTo.opt, view.jumpTo.sub], data.jumpTo)
-            if (data.optional)
-                verify(heads.indexOf("opt") >= 0 && heads.indexOf("opt") < heads.indexOf("head"),
-                       "optItemActiv before openContentHead: " + heads.join(","))
-            else
-                compare(heads.indexOf("head"), -1, "nothing opens")
-            view.openContentHead.disconnect(spy)
-            view.optItemActiv.disconnect(opt)
+            var first = emitted.slice(0, data.signals.length)
+            compare(first, data.signals, "signals as the jump starts: " + emitted.join(", "))
+            if (data.signals.length === 0)
+                compare(emitted, [], "nothing opens")
         }
 
         // Sizes, states and colours of the three levels, read from the viewer.
@@ -363,8 +476,9 @@ Item {
 
         function test_marker() {
             var marker = createTemporaryObject(markerComponent, scene)
+            var painted = createTemporaryObject(paintSpy, scene, { target: marker })
+            tryVerify(function () { return painted.count > 0 }, 5000, "the marker is painted")
             waitForRendering(marker)
-            wait(50)
             var grabbed = false
             var image = null
             marker.grabToImage(function (result) { image = result.image; grabbed = true })

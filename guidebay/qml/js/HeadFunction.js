@@ -27,7 +27,11 @@ function currentHeadSource() {
 function switchCurrentOpenHead(headIndex) {
     if (!viewAlive())
         return
-    curPos.opt = -1
+    // Only the chosen head clears the shown entry: a head after it in the list
+    // would clear the entry a jump has just opened, and the open list would then
+    // lose its current row when a closing head announces the change.
+    if (index === headIndex)
+        curPos.opt = -1
     mainGuidebay.startPos.head = headIndex
     mainGuidebay.startPos.opt = -1
     headListView.currentIndex = headIndex

@@ -3,6 +3,7 @@ import QtTest 1.2
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/helpstructure/" as HelpStructure
 import "qrc:/main" as Guidebay
+import "../support/HelpViewRest.js" as HelpViewRest
 
 // The help viewer's history and jumps as the user drives them: each click,
 // link and arrow, with the history and its pointers that follow.
@@ -28,6 +29,49 @@ Item {
             onOpenContentHead: signalLog.push("openContentHead isJumpToOptional=" + isJumpToOptional
                                               + " isSubItemLinkActivated=" + isSubItemLinkActivated)
             onOptItemActiv: signalLog.push("optItemActiv")
+
+            // The state as the view is created, before its start-up jump: this
+            // item is completed before the view's own head column is.
+            property string stateAtCreation: ""
+            Item {
+                Component.onCompleted: parent.stateAtCreation = test.navigationState(parent)
+            }
+        }
+    }
+
+    // Heads with titles around the width limits of a head row.
+    Component {
+        id: titleViewComponent
+        Guidebay.GuidebayMain {
+            anchors.fill: parent
+            languageHelpInit: "English.qm"
+            languageCableInit: "English.qm"
+            structure: ListModel {
+                ListElement {
+                    ID: "wide"
+                    title: "Head title of clearly more than 25 characters"
+                    category: "Help"
+                    icon: "Home.png"
+                    optional: false
+                    subItems: [ ListElement { ID: "wide_page"; source: "qrc:/FirstSteps/FirstSteps.qml" } ]
+                }
+                ListElement {
+                    ID: "narrow"
+                    title: "i i i i i i i i i i i i i i"
+                    category: "Help"
+                    icon: "Home.png"
+                    optional: false
+                    subItems: [ ListElement { ID: "narrow_page"; source: "qrc:/FirstSteps/FirstSteps.qml" } ]
+                }
+                ListElement {
+                    ID: "short"
+                    title: "Title of 25 characters xx"
+                    category: "Help"
+                    icon: "Home.png"
+                    optional: false
+                    subItems: [ ListElement { ID: "short_page"; source: "qrc:/FirstSteps/FirstSteps.qml" } ]
+                }
+            }
         }
     }
 
@@ -60,27 +104,8 @@ Item {
             settle()
         }
 
-        // Waits until the viewer is at rest: every list holds all its rows and no
-        // row changes its height any more (600 ms animations).
         function settle() {
-            tryVerify(function () { return atRest(view) }, 5000, "the viewer comes to rest")
-        }
-
-        function atRest(item) {
-            var transitions = item.transitions
-            if (transitions) {
-                for (var t = 0; t < transitions.length; t++) {
-                    if (transitions[t].running)
-                        return false
-                }
-            }
-            if (typeof item.itemAtIndex === "function" && item.count > 0 && item.itemAtIndex(item.count - 1) === null)
-                return false
-            for (var i = 0; i < item.children.length; i++) {
-                if (!atRest(item.children[i]))
-                    return false
-            }
-            return true
+            HelpViewRest.settle(test, view)
         }
 
         function find(name, parent) {
@@ -270,6 +295,26 @@ Item {
                 // Mended: history navigation onto an entry of another head than the
                 // open one showed that head's own page (or the open head's page):
                 // the open head, closing, dropped the pending jump.
+                { tag: "a click on another sub row moves the open page", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, C, CE], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["sub:enter_cable_data", [S, C, CE, [2, 3, 1]], [3, 1], "qrc:/Cables/Enter_Cable_Data.qml"],
+                    ["sub:specify_cable_route", [S, C, CE, [2, 3, 1], [2, 3, 2]], [4, 1],
+                     "qrc:/Cables/Specify_Route.qml"]] },
+                { tag: "the introduction opens again when the open row folds", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, C, CE], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["sub:enter_cable_data", [S, C, CE, [2, 3, 1]], [3, 1], "qrc:/Cables/Enter_Cable_Data.qml"],
+                    ["sub:enter_cable_data", [S, C, CE, [2, 3, 1]], [3, 1], "qrc:/Cables/Edit_Cable.qml"]] },
+                { tag: "a third click on a head changes nothing", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "a third click after an entry shows the head's page again", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:cable", [S, C, CA], [2, 1], "qrc:/Cables/Open_Cables.qml"]] },
                 { tag: "mended: back onto an optional entry of a later head", steps: [
                     ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
                     ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
@@ -436,7 +481,57 @@ Item {
                 { tag: "folded sub row state", steps: ["head:cable", "opt:search_filter_cables"],
                   item: "subItemDelegate_filter_cables_detail", prop: "state", value: "collapse" },
                 { tag: "introduction title row", steps: [], item: "subItemDelegate_user_interface_detail/delegateItemSub",
-                  prop: "height", value: 0 }
+                  prop: "height", value: 0 },
+                { tag: "current sub row after a switch", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
+                  "sub:specify_cable_route"], item: "subListView", prop: "currentIndex", value: 2 },
+                { tag: "folded introduction after a switch", steps: ["head:cable", "opt:edit_cable",
+                  "sub:enter_cable_data"], item: "subItemDelegate_edit_cable_detail", prop: "state", value: "collapse" },
+                { tag: "introduction open again", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
+                  "sub:enter_cable_data"], item: "subItemDelegate_edit_cable_detail", prop: "currentOpen", value: true },
+                { tag: "introduction current again", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
+                  "sub:enter_cable_data"], item: "subListView", prop: "currentIndex", value: 0 },
+                // A head without a page of its own opens with its first entry: light.
+                { tag: "head without a page: row", steps: ["head:reports"],
+                  item: "headDelegate_reports/delegateItemHead", prop: "color", value: QZVDefinitions.Color.IconLight },
+                { tag: "head without a page: title", steps: ["head:reports"],
+                  item: "headDelegate_reports/textItem", prop: "color", value: dark },
+                { tag: "head without a page: icon", steps: ["head:reports"],
+                  item: "headDelegate_reports/overLayImage", prop: "color", value: dark },
+                { tag: "head without a page: no marker", steps: ["head:reports"],
+                  item: "headDelegate_reports/markerTrinagle", prop: "visible", value: false },
+                { tag: "head without a page: first entry current", steps: ["head:reports"],
+                  item: "optionalItem_create_open_report", prop: "color", value: dark },
+                { tag: "head with a page: title", steps: ["head:cable"],
+                  item: "headDelegate_cable/textItem", prop: "color", value: "white" },
+                { tag: "head with a page: marker", steps: ["head:cable"],
+                  item: "headDelegate_cable/markerTrinagle", prop: "visible", value: true },
+                { tag: "third click: head dark again", steps: ["head:cable", "head:cable", "opt:add_cable", "head:cable"],
+                  item: "headDelegate_cable/delegateItemHead", prop: "color", value: dark },
+                { tag: "third click: entry no longer current", steps: ["head:cable", "head:cable", "opt:add_cable",
+                  "head:cable"], item: "optionalItem_add_cable", prop: "color", value: button },
+                { tag: "third click: marker back", steps: ["head:cable", "head:cable", "opt:add_cable", "head:cable"],
+                  item: "headDelegate_cable/markerTrinagle", prop: "visible", value: true },
+                // After a jump the jump's entry is the current row.
+                { tag: "row current after a link", steps: ["link:add_cable"], item: "optionalItem_add_cable",
+                  prop: "color", value: dark },
+                { tag: "row index after a link", steps: ["link:add_cable"], item: "optDel",
+                  prop: "currentOptIndex", value: 2 },
+                { tag: "row marker after a link", steps: ["link:add_cable"],
+                  item: "optionalItem_add_cable/markerTrinagle", prop: "visible", value: true },
+                { tag: "other row after a link", steps: ["link:add_cable"], item: "optionalItem_edit_cable",
+                  prop: "color", value: button },
+                { tag: "row current after back", steps: ["head:cable", "opt:add_cable", "head:settings", "back"],
+                  item: "optionalItem_add_cable", prop: "color", value: dark },
+                { tag: "head light after back", steps: ["head:cable", "opt:add_cable", "head:settings", "back"],
+                  item: "headDelegate_cable/delegateItemHead", prop: "color", value: QZVDefinitions.Color.IconLight },
+                { tag: "row current after a link from a later head", steps: ["head:settings", "link:add_cable"],
+                  item: "optionalItem_add_cable", prop: "color", value: dark },
+                { tag: "row current after forward", steps: ["head:cable", "opt:add_cable", "head:settings", "back",
+                  "back", "fwd"], item: "optionalItem_add_cable", prop: "color", value: dark },
+                { tag: "long optional title", steps: ["head:measurements"],
+                  item: "optionalItem_evaluate_measurements_dummy/textItem", prop: "state", value: "wide text" },
+                { tag: "long optional title width", steps: ["head:measurements"],
+                  item: "optionalItem_evaluate_measurements_dummy/textItem", prop: "width", value: 150 }
             ]
         }
 
@@ -452,6 +547,57 @@ Item {
                 verify(Qt.colorEqual(value, data.value), data.item + " colour " + value + " is not " + data.value)
             else
                 compare(value, data.value)
+        }
+
+        // Every member of the navigation state, as text.
+        function navigationState(main) {
+            var bar = findChild(main, "jumpNavigator")
+            return JSON.stringify({
+                jumpTo: main.jumpTo, startPos: main.startPos, initWith: main.initWith, curPos: main.curPos,
+                jumpStack: main.jumpStack, isHistroryProtokoll: main.isHistroryProtokoll,
+                isSubItemLinkActivated: main.isSubItemLinkActivated, isLinkActiv: main.isLinkActiv,
+                isJumpToOptional: main.isJumpToOptional, isNavActiv: main.isNavActiv,
+                firstHistoryUse: bar ? bar.firstHistoryUse : "no bar",
+                pointers: bar ? [bar.jumpStackBack_ptr, bar.jumpStackForward_ptr] : "no bar",
+                borders: bar ? [bar.backBorder, bar.forwardBorder] : "no bar"
+            })
+        }
+
+        function test_stateAtCreation() {
+            compare(JSON.parse(view.stateAtCreation), {
+                jumpTo: { head: 0, opt: -1, sub: 0 }, startPos: { head: 0, opt: -1, sub: 0 },
+                initWith: { head: 0, opt: -1, sub: 0 }, curPos: { head: -1, opt: -1, sub: -1 },
+                jumpStack: [], isHistroryProtokoll: false, isSubItemLinkActivated: false, isLinkActiv: false,
+                isJumpToOptional: false, isNavActiv: false, firstHistoryUse: false, pointers: [0, 0],
+                borders: [false, false]
+            })
+        }
+
+        // A head title over 25 characters is laid out narrower than its text and
+        // wraps when it is wide; up to 25 characters it gets 25 pixels more.
+        function test_headTitleWidth_data() {
+            return [
+                { tag: "over 25 characters, wide", head: "wide", state: "wide text", wraps: true },
+                { tag: "over 25 characters, narrow", head: "narrow", state: "", wraps: false },
+                { tag: "25 characters", head: "short", state: "not wide text", wraps: false }
+            ]
+        }
+
+        function test_headTitleWidth(data) {
+            var titles = createTemporaryObject(titleViewComponent, scene)
+            HelpViewRest.settle(test, titles)
+            var row = findChild(titles, "headDelegate_" + data.head)
+            verify(row !== null)
+            var text = findChild(row, "textItem")
+            var icon = findChild(row, "imageItem")
+            compare(text.state, data.state)
+            if (data.state === "wide text")
+                fuzzyCompare(text.width, text.implicitWidth - icon.paintedWidth, 1)
+            else if (data.state === "not wide text")
+                fuzzyCompare(text.width, text.implicitWidth + 25, 1)
+            else
+                fuzzyCompare(text.width, text.implicitWidth, 1)
+            compare(text.lineCount > 1, data.wraps, "lines: " + text.lineCount)
         }
 
         // An expanded sub row is its title row plus its page; an introduction is

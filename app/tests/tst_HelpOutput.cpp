@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -32,13 +33,53 @@ QQuickItem *findIn(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// The shown window that holds the help or the button that opens it (not the
+// splash screen that comes before the main window).
 QQuickWindow *shownWindow()
 {
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (auto *quick = qobject_cast<QQuickWindow *>(window))
-            if (quick->isVisible())
+            if (quick->isVisible()
+                && (findIn(quick->contentItem(), QStringLiteral("headListView"))
+                    || findIn(quick->contentItem(), QStringLiteral("helpButton"))))
                 return quick;
     return nullptr;
+}
+
+// True while a row of the help still changes its height (or any other state
+// change of the window is animated) or a list still makes its rows.
+bool animating(QQuickItem *item)
+{
+    QQmlListReference transitions(item, "transitions");
+    for (int i = 0; transitions.isValid() && i < transitions.count(); ++i)
+        if (transitions.at(i)->property("running").toBool())
+            return true;
+    // A list whose last row is not made yet is still being laid out.
+    const int count = item->property("count").toInt();
+    if (count > 0 && item->metaObject()->indexOfMethod("itemAtIndex(int)") >= 0) {
+        QQuickItem *last = nullptr;
+        QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1));
+        if (!last)
+            return true;
+    }
+    for (QQuickItem *child : item->childItems())
+        if (animating(child))
+            return true;
+    return false;
+}
+
+// The program is ready for the next step: its window is shown and the help,
+// once shown, is at rest.
+bool ready()
+{
+    QQuickWindow *window = shownWindow();
+    if (!window)
+        return false;
+    // The help view is the item above the head list that holds the history.
+    QQuickItem *help = findIn(window->contentItem(), QStringLiteral("headListView"));
+    while (help && !help->property("jumpStack").isValid())
+        help = help->parentItem();
+    return !help || !animating(help);
 }
 
 QQuickItem *find(const QString &name, QQuickItem *inside = nullptr)
@@ -66,13 +107,18 @@ void report(const char *what, const QString &name)
     std::fflush(stdout);
 }
 
+// Tries to act; false while what it needs is not on screen yet. The last try
+// reports what is missing.
+bool lastTry = false;
+
 bool click(const QString &path)
 {
     QQuickItem *item = nullptr;
     for (const QString &name : path.split(QLatin1Char('/')))
         item = find(name, item);
     if (!item) {
-        report("missing", path);
+        if (lastTry)
+            report("missing", path);
         return false;
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -81,52 +127,77 @@ bool click(const QString &path)
     return true;
 }
 
-void follow(const QString &id)
+bool follow(const QString &id)
 {
     QQuickWindow *window = shownWindow();
     QQuickItem *page = findPage(window ? window->contentItem() : nullptr);
     if (!page) {
-        report("missing", QStringLiteral("page for link ") + id);
-        return;
+        if (lastTry)
+            report("missing", QStringLiteral("page for link ") + id);
+        return false;
     }
     QMetaObject::invokeMethod(page, "gotoUNIQUEid", Q_ARG(QString, id));
     report("followed", id);
+    return true;
 }
 
 void drive()
 {
-    static const QList<std::function<void()>> steps{
+    static const QList<std::function<bool()>> steps{
         [] {
             // The program's main window shows the help behind its Help button.
             if (find(QStringLiteral("helpButton")))
-                click(QStringLiteral("helpButton"));
+                return click(QStringLiteral("helpButton"));
+            return true;
         },
-        [] { click(QStringLiteral("headDelegate_cable/mouseAreaDelegateItem")); },
-        [] { click(QStringLiteral("optionalItem_add_cable")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("forwardNavImage")); },
-        [] { follow(QStringLiteral("define_sections")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("headDelegate_reports/mouseAreaDelegateItem")); },
-        [] { click(QStringLiteral("optionalItem_editing_reports")); },
-        [] { click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
-        [] { click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
-        [] { follow(QStringLiteral("reports")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("headDelegate_first_steps/mouseAreaDelegateItem")); },
+        [] { return click(QStringLiteral("headDelegate_cable/mouseAreaDelegateItem")); },
+        [] { return click(QStringLiteral("optionalItem_add_cable")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("forwardNavImage")); },
+        [] { return follow(QStringLiteral("define_sections")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("headDelegate_reports/mouseAreaDelegateItem")); },
+        [] { return click(QStringLiteral("optionalItem_editing_reports")); },
+        [] { return click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
+        [] { return click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
+        [] { return follow(QStringLiteral("reports")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("headDelegate_first_steps/mouseAreaDelegateItem")); },
         [] {
             // The language box of the help's own window.
             if (QQuickItem *box = find(QStringLiteral("languageSelector"))) {
                 QMetaObject::invokeMethod(box, "choose", Q_ARG(QVariant, 0));
                 report("chose", QStringLiteral("language 0"));
             }
+            return true;
         },
     };
+    // Each step waits until the window is shown and nothing in the help moves
+    // any more (a loaded machine may take long to start or to animate), at most
+    // a minute; then the step acts on what is on screen.
     static int next = 0;
+    static int polls = 0;
     if (next < steps.size()) {
-        steps.at(next++)();
-        QTimer::singleShot(900, qApp, drive);
+        if (!ready() && ++polls < 600) {
+            QTimer::singleShot(100, qApp, drive);
+            return;
+        }
+        if (polls >= 600)
+            report("waited in vain for", QStringLiteral("a window at rest before step ") + QString::number(next));
+        // What the step acts on may appear a moment after the rest of the help.
+        static int tries = 0;
+        lastTry = tries >= 100;
+        if (!steps.at(next)() && !lastTry) {
+            ++tries;
+            QTimer::singleShot(100, qApp, drive);
+            return;
+        }
+        tries = 0;
+        polls = 0;
+        ++next;
+        // The click is handled now; its animations start with the next frames.
+        QTimer::singleShot(200, qApp, drive);
         return;
     }
     report("finished", QString::number(steps.size()) + QStringLiteral(" steps"));
@@ -135,7 +206,7 @@ void drive()
 
 void start()
 {
-    QTimer::singleShot(3000, qApp, drive);
+    QTimer::singleShot(100, qApp, drive);
 }
 
 } // namespace
@@ -199,6 +270,7 @@ void tst_HelpOutput::helpRunsClean()
     // The driver ran every step and found every item it clicked.
     QVERIFY2(out.contains(QStringLiteral("help driver: finished")), "the driver did not run");
     QVERIFY2(!out.contains(QStringLiteral("help driver: missing")), "an item the driver looks for is missing");
+    QVERIFY2(!out.contains(QStringLiteral("help driver: waited in vain")), "the program did not come to rest");
     QVERIFY(out.count(QStringLiteral("help driver: clicked")) >= 12);
 
     const QRegularExpression scriptError(QStringLiteral("TypeError|ReferenceError|Cannot read property"));

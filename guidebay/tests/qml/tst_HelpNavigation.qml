@@ -239,6 +239,11 @@ Item {
                     ["fwd", [S, [2, -1, -1], [2, 2, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
                     ["fwd", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
                     ["fwd", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "back then forward onto an optional entry", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, C, CA], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, C, CA], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
                 { tag: "back at start-up, then a click", steps: [
                     ["back", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
                     ["fwd", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],

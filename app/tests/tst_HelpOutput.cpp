@@ -10,12 +10,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -68,18 +70,63 @@ bool animating(QQuickItem *item)
     return false;
 }
 
-// The program is ready for the next step: its window is shown and the help,
-// once shown, is at rest.
+// Frames the shown window has put on screen. A list places its rows for the
+// heights its rows have when the next frame is prepared: a row that has just
+// ended its animation may still cover the place a row below it moves away
+// from, until a frame is out.
+int framesShown = 0;
+QPointer<QQuickWindow> countedWindow;
+
+void countFrames(QQuickWindow *window)
+{
+    if (countedWindow == window)
+        return;
+    countedWindow = window;
+    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] { ++framesShown; }, Qt::QueuedConnection);
+}
+
+// The frame count the help was last seen moving (or acted on) at.
+int movedAtFrame = -1;
+
+// The program is ready for the next step: its window is shown, the help, once
+// shown, is at rest, and a frame has been put on screen since it last moved.
 bool ready()
 {
     QQuickWindow *window = shownWindow();
     if (!window)
         return false;
+    countFrames(window);
     // The help view is the item above the head list that holds the history.
     QQuickItem *help = findIn(window->contentItem(), QStringLiteral("headListView"));
     while (help && !help->property("jumpStack").isValid())
         help = help->parentItem();
-    return !help || !animating(help);
+    if (help && animating(help))
+        movedAtFrame = framesShown;
+    if (framesShown > movedAtFrame)
+        return true;
+    window->update();
+    return false;
+}
+
+// The item a click at this point of the scene reaches: the topmost one that
+// takes mouse presses, as the window finds it.
+QQuickItem *itemAt(QQuickItem *item, const QPointF &scenePos)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (QQuickItem *found = itemAt(*it, scenePos))
+            return found;
+    // A text passes a press on unless a link is under it.
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickText") && item->contains(local))
+        return item;
+    return nullptr;
 }
 
 QQuickItem *find(const QString &name, QQuickItem *inside = nullptr)
@@ -122,9 +169,38 @@ bool click(const QString &path)
         return false;
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // A click lands where the item is seen: not while another row still lies
+    // over it.
+    QQuickItem *reached = itemAt(item->window()->contentItem(), centre);
+    if (reached != item && !item->isAncestorOf(reached)) {
+        if (lastTry)
+            report("missing", path + QStringLiteral(" (covered by ")
+                   + (reached ? reached->parentItem() ? reached->parentItem()->objectName() : reached->objectName()
+                              : QStringLiteral("nothing")) + QLatin1Char(')'));
+        return false;
+    }
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    movedAtFrame = framesShown;
     report("clicked", path);
     return true;
+}
+
+// What the page pane holds, row by row, for the report of a missing page.
+void describe(QQuickItem *item, int depth)
+{
+    if (!item || depth > 8)
+        return;
+    QString line = QString(depth * 2, QLatin1Char(' ')) + QString::fromLatin1(item->metaObject()->className())
+        + QLatin1Char(' ') + item->objectName()
+        + QStringLiteral(" visible=%1 opacity=%2 height=%3").arg(item->isVisible()).arg(item->opacity()).arg(item->height());
+    if (item->property("state").isValid())
+        line += QStringLiteral(" state=") + item->property("state").toString();
+    for (const char *name : {"status", "source", "firstOpen", "elapsed", "collapsed", "currentOpen"})
+        if (item->property(name).isValid())
+            line += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + item->property(name).toString();
+    report("  pane:", line);
+    for (QQuickItem *child : item->childItems())
+        describe(child, depth + 1);
 }
 
 bool follow(const QString &id)
@@ -132,11 +208,14 @@ bool follow(const QString &id)
     QQuickWindow *window = shownWindow();
     QQuickItem *page = findPage(window ? window->contentItem() : nullptr);
     if (!page) {
-        if (lastTry)
+        if (lastTry) {
             report("missing", QStringLiteral("page for link ") + id);
+            describe(findIn(window ? window->contentItem() : nullptr, QStringLiteral("subItemLoader")), 0);
+        }
         return false;
     }
     QMetaObject::invokeMethod(page, "gotoUNIQUEid", Q_ARG(QString, id));
+    movedAtFrame = framesShown;
     report("followed", id);
     return true;
 }

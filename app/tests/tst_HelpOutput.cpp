@@ -71,9 +71,11 @@ bool animating(QQuickItem *item)
 }
 
 // Frames the shown window has put on screen. A list places its rows for the
-// heights its rows have when the next frame is prepared: a row that has just
-// ended its animation may still cover the place a row below it moves away
-// from, until a frame is out.
+// heights its rows have when a frame is prepared, and the last step of an
+// animation is taken after that: a row that has just ended its animation may
+// still cover the place a row below it moves away from, until later frames
+// are out. Frames prepared while one is on its way count as well, so three
+// frames after the help is seen at rest have all been prepared at rest.
 int framesShown = 0;
 QPointer<QQuickWindow> countedWindow;
 
@@ -85,11 +87,12 @@ void countFrames(QQuickWindow *window)
     QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] { ++framesShown; }, Qt::QueuedConnection);
 }
 
-// The frame count the help was last seen moving (or acted on) at.
-int movedAtFrame = -1;
+// The frame count the help was first seen at rest at, -1 while it moves (or
+// right after the driver acted on it).
+int restSince = -1;
 
 // The program is ready for the next step: its window is shown, the help, once
-// shown, is at rest, and a frame has been put on screen since it last moved.
+// shown, is at rest, and has been so for three frames.
 bool ready()
 {
     QQuickWindow *window = shownWindow();
@@ -101,8 +104,10 @@ bool ready()
     while (help && !help->property("jumpStack").isValid())
         help = help->parentItem();
     if (help && animating(help))
-        movedAtFrame = framesShown;
-    if (framesShown > movedAtFrame)
+        restSince = -1;
+    else if (restSince < 0)
+        restSince = framesShown;
+    if (restSince >= 0 && framesShown >= restSince + 3)
         return true;
     window->update();
     return false;
@@ -180,7 +185,7 @@ bool click(const QString &path)
         return false;
     }
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    movedAtFrame = framesShown;
+    restSince = -1;
     report("clicked", path);
     return true;
 }
@@ -215,7 +220,7 @@ bool follow(const QString &id)
         return false;
     }
     QMetaObject::invokeMethod(page, "gotoUNIQUEid", Q_ARG(QString, id));
-    movedAtFrame = framesShown;
+    restSince = -1;
     report("followed", id);
     return true;
 }

@@ -27,12 +27,13 @@ endfunction()
 
 # Every test runs through run-test.sh: a fresh settings and runtime folder per run,
 # offscreen platform with the software Qt Quick backend, a fixed locale and time zone,
-# and the tests' own QML module (Paperline.Testing: the screen check) on the import path.
+# and the tests' own QML modules (Paperline.Testing: the screen check; Paperline.HelpTesting:
+# the help viewer's waits) on the import path.
 set(PAPERLINE_TEST_ENV
     QT_QPA_PLATFORM=offscreen
     QT_QUICK_BACKEND=software
     QML_DISABLE_DISK_CACHE=true
-    QML2_IMPORT_PATH=${PROJECT_SOURCE_DIR}/essentials/tests/support/qml
+    QML2_IMPORT_PATH=${PROJECT_SOURCE_DIR}/essentials/tests/support/qml:${PROJECT_SOURCE_DIR}/guidebay/tests/support/qml
     LC_ALL=C.UTF-8
     TZ=UTC
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1

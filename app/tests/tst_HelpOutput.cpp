@@ -10,11 +10,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -32,12 +35,102 @@ QQuickItem *findIn(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// The shown window that holds the help or the button that opens it (not the
+// splash screen that comes before the main window).
 QQuickWindow *shownWindow()
 {
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (auto *quick = qobject_cast<QQuickWindow *>(window))
-            if (quick->isVisible())
+            if (quick->isVisible()
+                && (findIn(quick->contentItem(), QStringLiteral("headListView"))
+                    || findIn(quick->contentItem(), QStringLiteral("helpButton"))))
                 return quick;
+    return nullptr;
+}
+
+// True while a row of the help still changes its height (or any other state
+// change of the window is animated) or a list still makes its rows.
+bool animating(QQuickItem *item)
+{
+    QQmlListReference transitions(item, "transitions");
+    for (int i = 0; transitions.isValid() && i < transitions.count(); ++i)
+        if (transitions.at(i)->property("running").toBool())
+            return true;
+    // A list whose last row is not made yet is still being laid out.
+    const int count = item->property("count").toInt();
+    if (count > 0 && item->metaObject()->indexOfMethod("itemAtIndex(int)") >= 0) {
+        QQuickItem *last = nullptr;
+        QMetaObject::invokeMethod(item, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1));
+        if (!last)
+            return true;
+    }
+    for (QQuickItem *child : item->childItems())
+        if (animating(child))
+            return true;
+    return false;
+}
+
+// Frames the shown window has put on screen. A list places its rows for the
+// heights its rows have when a frame is prepared, and the last step of an
+// animation is taken after that: a row that has just ended its animation may
+// still cover the place a row below it moves away from, until later frames
+// are out. Frames prepared while one is on its way count as well, so three
+// frames after the help is seen at rest have all been prepared at rest.
+int framesShown = 0;
+QPointer<QQuickWindow> countedWindow;
+
+void countFrames(QQuickWindow *window)
+{
+    if (countedWindow == window)
+        return;
+    countedWindow = window;
+    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] { ++framesShown; }, Qt::QueuedConnection);
+}
+
+// The frame count the help was first seen at rest at, -1 while it moves (or
+// right after the driver acted on it).
+int restSince = -1;
+
+// The program is ready for the next step: its window is shown, the help, once
+// shown, is at rest, and has been so for three frames.
+bool ready()
+{
+    QQuickWindow *window = shownWindow();
+    if (!window)
+        return false;
+    countFrames(window);
+    // The help view is the item above the head list that holds the history.
+    QQuickItem *help = findIn(window->contentItem(), QStringLiteral("headListView"));
+    while (help && !help->property("jumpStack").isValid())
+        help = help->parentItem();
+    if (help && animating(help))
+        restSince = -1;
+    else if (restSince < 0)
+        restSince = framesShown;
+    if (restSince >= 0 && framesShown >= restSince + 3)
+        return true;
+    window->update();
+    return false;
+}
+
+// The item a click at this point of the scene reaches: the topmost one that
+// takes mouse presses, as the window finds it.
+QQuickItem *itemAt(QQuickItem *item, const QPointF &scenePos)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (QQuickItem *found = itemAt(*it, scenePos))
+            return found;
+    // A text passes a press on unless a link is under it.
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickText") && item->contains(local))
+        return item;
     return nullptr;
 }
 
@@ -66,67 +159,129 @@ void report(const char *what, const QString &name)
     std::fflush(stdout);
 }
 
+// Tries to act; false while what it needs is not on screen yet. The last try
+// reports what is missing.
+bool lastTry = false;
+
 bool click(const QString &path)
 {
     QQuickItem *item = nullptr;
     for (const QString &name : path.split(QLatin1Char('/')))
         item = find(name, item);
     if (!item) {
-        report("missing", path);
+        if (lastTry)
+            report("missing", path);
         return false;
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // A click lands where the item is seen: not while another row still lies
+    // over it.
+    QQuickItem *reached = itemAt(item->window()->contentItem(), centre);
+    if (reached != item && !item->isAncestorOf(reached)) {
+        if (lastTry)
+            report("missing", path + QStringLiteral(" (covered by ")
+                   + (reached ? reached->parentItem() ? reached->parentItem()->objectName() : reached->objectName()
+                              : QStringLiteral("nothing")) + QLatin1Char(')'));
+        return false;
+    }
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    restSince = -1;
     report("clicked", path);
     return true;
 }
 
-void follow(const QString &id)
+// What the page pane holds, row by row, for the report of a missing page.
+void describe(QQuickItem *item, int depth)
+{
+    if (!item || depth > 8)
+        return;
+    QString line = QString(depth * 2, QLatin1Char(' ')) + QString::fromLatin1(item->metaObject()->className())
+        + QLatin1Char(' ') + item->objectName()
+        + QStringLiteral(" visible=%1 opacity=%2 height=%3").arg(item->isVisible()).arg(item->opacity()).arg(item->height());
+    if (item->property("state").isValid())
+        line += QStringLiteral(" state=") + item->property("state").toString();
+    for (const char *name : {"status", "source", "firstOpen", "elapsed", "collapsed", "currentOpen"})
+        if (item->property(name).isValid())
+            line += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + item->property(name).toString();
+    report("  pane:", line);
+    for (QQuickItem *child : item->childItems())
+        describe(child, depth + 1);
+}
+
+bool follow(const QString &id)
 {
     QQuickWindow *window = shownWindow();
     QQuickItem *page = findPage(window ? window->contentItem() : nullptr);
     if (!page) {
-        report("missing", QStringLiteral("page for link ") + id);
-        return;
+        if (lastTry) {
+            report("missing", QStringLiteral("page for link ") + id);
+            describe(findIn(window ? window->contentItem() : nullptr, QStringLiteral("subItemLoader")), 0);
+        }
+        return false;
     }
     QMetaObject::invokeMethod(page, "gotoUNIQUEid", Q_ARG(QString, id));
+    restSince = -1;
     report("followed", id);
+    return true;
 }
 
 void drive()
 {
-    static const QList<std::function<void()>> steps{
+    static const QList<std::function<bool()>> steps{
         [] {
             // The program's main window shows the help behind its Help button.
             if (find(QStringLiteral("helpButton")))
-                click(QStringLiteral("helpButton"));
+                return click(QStringLiteral("helpButton"));
+            return true;
         },
-        [] { click(QStringLiteral("headDelegate_cable/mouseAreaDelegateItem")); },
-        [] { click(QStringLiteral("optionalItem_add_cable")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("forwardNavImage")); },
-        [] { follow(QStringLiteral("define_sections")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("headDelegate_reports/mouseAreaDelegateItem")); },
-        [] { click(QStringLiteral("optionalItem_editing_reports")); },
-        [] { click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
-        [] { click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
-        [] { follow(QStringLiteral("reports")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("backNav")); },
-        [] { click(QStringLiteral("headDelegate_first_steps/mouseAreaDelegateItem")); },
+        [] { return click(QStringLiteral("headDelegate_cable/mouseAreaDelegateItem")); },
+        [] { return click(QStringLiteral("optionalItem_add_cable")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("forwardNavImage")); },
+        [] { return follow(QStringLiteral("define_sections")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("headDelegate_reports/mouseAreaDelegateItem")); },
+        [] { return click(QStringLiteral("optionalItem_editing_reports")); },
+        [] { return click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
+        [] { return click(QStringLiteral("subItemDelegate_report_wizard/delegateItemSub")); },
+        [] { return follow(QStringLiteral("reports")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("backNav")); },
+        [] { return click(QStringLiteral("headDelegate_first_steps/mouseAreaDelegateItem")); },
         [] {
             // The language box of the help's own window.
             if (QQuickItem *box = find(QStringLiteral("languageSelector"))) {
                 QMetaObject::invokeMethod(box, "choose", Q_ARG(QVariant, 0));
                 report("chose", QStringLiteral("language 0"));
             }
+            return true;
         },
     };
+    // Each step waits until the window is shown and nothing in the help moves
+    // any more (a loaded machine may take long to start or to animate), at most
+    // a minute; then the step acts on what is on screen.
     static int next = 0;
+    static int polls = 0;
     if (next < steps.size()) {
-        steps.at(next++)();
-        QTimer::singleShot(900, qApp, drive);
+        if (!ready() && ++polls < 600) {
+            QTimer::singleShot(100, qApp, drive);
+            return;
+        }
+        if (polls >= 600)
+            report("waited in vain for", QStringLiteral("a window at rest before step ") + QString::number(next));
+        // What the step acts on may appear a moment after the rest of the help.
+        static int tries = 0;
+        lastTry = tries >= 100;
+        if (!steps.at(next)() && !lastTry) {
+            ++tries;
+            QTimer::singleShot(100, qApp, drive);
+            return;
+        }
+        tries = 0;
+        polls = 0;
+        ++next;
+        // The click is handled now; its animations start with the next frames.
+        QTimer::singleShot(200, qApp, drive);
         return;
     }
     report("finished", QString::number(steps.size()) + QStringLiteral(" steps"));
@@ -135,7 +290,7 @@ void drive()
 
 void start()
 {
-    QTimer::singleShot(3000, qApp, drive);
+    QTimer::singleShot(100, qApp, drive);
 }
 
 } // namespace
@@ -199,6 +354,7 @@ void tst_HelpOutput::helpRunsClean()
     // The driver ran every step and found every item it clicked.
     QVERIFY2(out.contains(QStringLiteral("help driver: finished")), "the driver did not run");
     QVERIFY2(!out.contains(QStringLiteral("help driver: missing")), "an item the driver looks for is missing");
+    QVERIFY2(!out.contains(QStringLiteral("help driver: waited in vain")), "the program did not come to rest");
     QVERIFY(out.count(QStringLiteral("help driver: clicked")) >= 12);
 
     const QRegularExpression scriptError(QStringLiteral("TypeError|ReferenceError|Cannot read property"));

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtTest 1.2
 import Paperline.Testing 1.0
+import Paperline.HelpTesting 1.0
 
 // The help in the program's main window, opened with the main menu's Help
 // button, photographed on Xvfb after steps through the tree and a link, and
@@ -27,18 +28,17 @@ TestCase {
         waitForRendering(window.contentItem)
         mouseClick(find("helpButton"))
         compare(find("stackLayout").currentIndex, 2)
-        wait(800)
+        HelpViewRest.settle(test, find("help"))
     }
 
     function cleanupTestCase() {
-        window.destroy()
-        wait(0)
+        HelpViewRest.destroyWindow(test, window)
     }
 
     function click(name) {
         var target = find(name)
         mouseClick(findChild(target, "mouseAreaDelegateItem") || findChild(target, "delegateItemSub") || target)
-        wait(800)
+        HelpViewRest.settle(test, find("help"))
     }
 
     function test_screens_data() {
@@ -58,7 +58,7 @@ TestCase {
         for (var i = 0; i < data.steps.length; i++) {
             if (data.steps[i].indexOf("link:") === 0) {
                 find("help").showTopic(data.steps[i].substring(5))
-                wait(800)
+                HelpViewRest.settle(test, find("help"))
             } else {
                 click(data.steps[i])
             }

@@ -27,7 +27,11 @@ function currentHeadSource() {
 function switchCurrentOpenHead(headIndex) {
     if (!viewAlive())
         return
-    curPos.opt = -1
+    // Only the chosen head clears the shown entry: a head after it in the list
+    // would clear the entry a jump has just opened, and the open list would then
+    // lose its current row when a closing head announces the change.
+    if (index === headIndex)
+        curPos.opt = -1
     mainGuidebay.startPos.head = headIndex
     mainGuidebay.startPos.opt = -1
     headListView.currentIndex = headIndex
@@ -72,6 +76,13 @@ function switchCurrentOpenHead(headIndex) {
 
     if (itemCurrentOpen === true && index !== headIndex) {
         itemCurrentOpen = false
+        // History navigation shows a recorded entry of another head: its jump
+        // must reach that head untouched, whichever of the two heads runs first,
+        // so closing this head is all there is to do here.
+        if (isNavActiv === true) {
+            switchStateHead()
+            return
+        }
         isJumpToOptional = false
         switchStateHead()
         jumpTo.opt = -1

@@ -1,5 +1,3 @@
-.pragma library
-
 // Sizes, margins, durations and start-up catalogue names of the help viewer.
 var initHelpLanguage = "English.qm"
 var initCableLanguage = "English.qm"

@@ -2,6 +2,7 @@ import QtQuick 2.8
 import QtTest 1.2
 import "qrc:/helpstructure/" as HelpStructure
 import "qrc:/main" as Guidebay
+import Paperline.HelpTesting 1.0
 
 // The help language: which catalogue the help starts in, where a text is
 // looked up, the language box of the help's own window and the re-translation
@@ -28,6 +29,7 @@ Item {
     }
 
     TestCase {
+        id: test
         name: "HelpLanguage"
         when: windowShown
 
@@ -54,7 +56,11 @@ Item {
             view = createTemporaryObject(viewComponent, scene)
             verify(view !== null)
             waitForRendering(view)
-            wait(700)
+            settle()
+        }
+
+        function settle() {
+            HelpViewRest.settle(test, view)
         }
 
         function find(name) {
@@ -156,8 +162,7 @@ Item {
             verify(findChild(help, "languageSelector").visible)
             compare(languageSpy.count, 1)
             window.visible = false
-            window.destroy()
-            wait(0)
+            HelpViewRest.destroyWindow(test, window)
         }
 
         function pageText(page) {
@@ -181,22 +186,28 @@ Item {
             return findChild(find("subItemDelegate_" + topic), "subItemQmlLoader").item
         }
 
+        function shows(topic, text) {
+            var page = shownPage(topic)
+            return page !== null && page !== undefined && pageText(page).indexOf(text) >= 0
+        }
+
         function test_pagesRetranslated(data) {
             applicationWindow.helpStandAlone = true
             start()
             view.showTopic(data.topic)
-            wait(700)
-            verify(pageText(shownPage(data.topic)).indexOf(data.english) >= 0, "English page")
+            settle()
+            tryVerify(function () { return shows(data.topic, data.english) }, 5000, "English page")
             find("languageSelector").activated(1)
-            wait(100)
+            tryCompare(view, "activeHelpLanguage", "German.qm")
+            settle()
             if (!data.rebuilt) {
-                verify(pageText(shownPage(data.topic)).indexOf(data.english) >= 0, "the page as it was built")
+                verify(shows(data.topic, data.english), "the page as it was built")
                 return
             }
-            verify(pageText(shownPage(data.topic)).indexOf(data.german) >= 0, "German page")
+            tryVerify(function () { return shows(data.topic, data.german) }, 5000, "German page")
             find("languageSelector").activated(0)
-            wait(100)
-            verify(pageText(shownPage(data.topic)).indexOf(data.english) >= 0, "English again")
+            tryCompare(view, "activeHelpLanguage", "English.qm")
+            tryVerify(function () { return shows(data.topic, data.english) }, 5000, "English again")
         }
     }
 }

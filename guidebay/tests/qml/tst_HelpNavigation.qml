@@ -3,6 +3,7 @@ import QtTest 1.2
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import "qrc:/helpstructure/" as HelpStructure
 import "qrc:/main" as Guidebay
+import Paperline.HelpTesting 1.0
 
 // The help viewer's history and jumps as the user drives them: each click,
 // link and arrow, with the history and its pointers that follow.
@@ -21,6 +22,56 @@ Item {
             languageHelpInit: "English.qm"
             languageCableInit: "English.qm"
             structure: HelpStructure.HelpStructureCable {}
+
+            // The view's own handlers are connected before any delegate's, so
+            // they see each signal as it is emitted, before anyone reacts to it.
+            property var signalLog: []
+            onOpenContentHead: signalLog.push("openContentHead isJumpToOptional=" + isJumpToOptional
+                                              + " isSubItemLinkActivated=" + isSubItemLinkActivated)
+            onOptItemActiv: signalLog.push("optItemActiv")
+
+            // The state as the view is created, before its start-up jump: this
+            // item is completed before the view's own head column is.
+            property string stateAtCreation: ""
+            Item {
+                Component.onCompleted: parent.stateAtCreation = test.navigationState(parent)
+            }
+        }
+    }
+
+    // Heads with titles around the width limits of a head row.
+    Component {
+        id: titleViewComponent
+        Guidebay.GuidebayMain {
+            anchors.fill: parent
+            languageHelpInit: "English.qm"
+            languageCableInit: "English.qm"
+            structure: ListModel {
+                ListElement {
+                    ID: "wide"
+                    title: "Head title of clearly more than 25 characters"
+                    category: "Help"
+                    icon: "Home.png"
+                    optional: false
+                    subItems: [ ListElement { ID: "wide_page"; source: "qrc:/FirstSteps/FirstSteps.qml" } ]
+                }
+                ListElement {
+                    ID: "narrow"
+                    title: "i i i i i i i i i i i i i i"
+                    category: "Help"
+                    icon: "Home.png"
+                    optional: false
+                    subItems: [ ListElement { ID: "narrow_page"; source: "qrc:/FirstSteps/FirstSteps.qml" } ]
+                }
+                ListElement {
+                    ID: "short"
+                    title: "Title of 25 characters xx"
+                    category: "Help"
+                    icon: "Home.png"
+                    optional: false
+                    subItems: [ ListElement { ID: "short_page"; source: "qrc:/FirstSteps/FirstSteps.qml" } ]
+                }
+            }
         }
     }
 
@@ -32,6 +83,11 @@ Item {
             strokeStyle: "red"
             fillStyle: "red"
         }
+    }
+
+    Component {
+        id: paintSpy
+        SignalSpy { signalName: "painted" }
     }
 
     TestCase {
@@ -48,9 +104,8 @@ Item {
             settle()
         }
 
-        // Row heights change over 600 ms.
         function settle() {
-            wait(700)
+            HelpViewRest.settle(test, view)
         }
 
         function find(name, parent) {
@@ -132,10 +187,26 @@ Item {
             verify(!view.isNavActiv && !view.isLinkActiv && !view.isJumpToOptional)
         }
 
+        // The first sub item of the list in the page pane, when no page is shown.
+        function shownRows() {
+            var loader = find("subItemLoader")
+            if (!loader.item || !findChild(loader.item, "subListView") || !loader.subItemModel)
+                return ""
+            return loader.subItemModel.get(0).ID
+        }
+
         // Each step: the action, the history afterwards, the back and forward
-        // pointers, and the page on screen ("" for none).
+        // pointers, and the page on screen ("" for none; "rows:ID" for a sub item
+        // list with no page open whose first row is ID).
         function test_navigation_data() {
             var S = [0, -1, -1]
+            var C = [2, -1, -1]     // the cable head
+            var CA = [2, 2, -1]     // "Add a cable"
+            var CE = [2, 3, -1]     // "Edit a cable"
+            var CD = [2, 3, 3]      // its sub item "Define sections"
+            var E = [5, -1, -1]     // the route editor head
+            var ER = [5, 1, -1]     // "Define the cable route"
+            var EW = [5, 1, 1]      // its sub item "Place waypoints"
             return [
                 { tag: "head with a page of its own", steps: [
                     ["head:cable", [S, [2, -1, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
@@ -168,6 +239,11 @@ Item {
                     ["fwd", [S, [2, -1, -1], [2, 2, -1]], [1, 1], "qrc:/Cables/Open_Cables.qml"],
                     ["fwd", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
                     ["fwd", [S, [2, -1, -1], [2, 2, -1]], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "back then forward onto an optional entry", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, C, CA], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, C, CA], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
                 { tag: "back at start-up, then a click", steps: [
                     ["back", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
                     ["fwd", [S], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
@@ -220,7 +296,93 @@ Item {
                     ["head:editor", [S, [5, -1, -1]], [1, 1], "qrc:/Editor/Editor_General.qml"],
                     ["back", [S, [5, -1, -1]], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"]] },
                 { tag: "mended: a link to a head without a page shows its first entry", steps: [
-                    ["link:reports", [S, [4, -1, -1]], [1, 1], ""]] }
+                    ["link:reports", [S, [4, -1, -1]], [1, 1], ""]] },
+                // Mended: history navigation onto an entry of another head than the
+                // open one showed that head's own page (or the open head's page):
+                // the open head, closing, dropped the pending jump.
+                { tag: "a click on another sub row moves the open page", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, C, CE], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["sub:enter_cable_data", [S, C, CE, [2, 3, 1]], [3, 1], "qrc:/Cables/Enter_Cable_Data.qml"],
+                    ["sub:specify_cable_route", [S, C, CE, [2, 3, 1], [2, 3, 2]], [4, 1],
+                     "qrc:/Cables/Specify_Route.qml"]] },
+                { tag: "the introduction opens again when the open row folds", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, C, CE], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["sub:enter_cable_data", [S, C, CE, [2, 3, 1]], [3, 1], "qrc:/Cables/Enter_Cable_Data.qml"],
+                    ["sub:enter_cable_data", [S, C, CE, [2, 3, 1]], [3, 1], "qrc:/Cables/Edit_Cable.qml"]] },
+                { tag: "a third click on a head changes nothing", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "a third click after an entry shows the head's page again", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:cable", [S, C, CA], [2, 1], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "mended: back onto an optional entry of a later head", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
+                    ["head:cable", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, E, ER, C, CA], [4, 3], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, E, ER, C, CA], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, E, ER, C, CA], [2, 2], "rows:add_stations"],
+                    ["fwd", [S, E, ER, C, CA], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, E, ER, C, CA], [4, 4], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "mended: back onto a sub item of a later head", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
+                    ["sub:add_waypoints", [S, E, ER, EW], [3, 1], "qrc:/Editor/Add_Waypoints.qml"],
+                    ["head:cable", [S, E, ER, EW, C], [4, 4], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, E, ER, EW, C, CA], [5, 4], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, E, ER, EW, C, CA], [4, 4], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, E, ER, EW, C, CA], [3, 3], "qrc:/Editor/Add_Waypoints.qml"],
+                    ["fwd", [S, E, ER, EW, C, CA], [4, 4], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "mended: back onto an optional entry of an earlier head", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:editor", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, C, CA, E, ER], [4, 3], "rows:add_stations"],
+                    ["back", [S, C, CA, E, ER], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, C, CA, E, ER], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, C, CA, E, ER], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["fwd", [S, C, CA, E, ER], [4, 4], "rows:add_stations"]] },
+                { tag: "mended: back onto a sub item of an earlier head", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:edit_cable", [S, C, CE], [2, 1], "qrc:/Cables/Edit_Cable.qml"],
+                    ["sub:define_sections", [S, C, CE, CD], [3, 1], "qrc:/Cables/Define_Sections.qml"],
+                    ["head:editor", [S, C, CE, CD, E], [4, 4], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, C, CE, CD, E], [3, 3], "qrc:/Cables/Define_Sections.qml"],
+                    ["fwd", [S, C, CE, CD, E], [4, 4], "qrc:/Editor/Editor_General.qml"]] },
+                { tag: "mended: after a link to a later head's sub item, back, back, forward, forward", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["link:add_waypoints", [S, C, CA, EW], [3, 3], "qrc:/Editor/Add_Waypoints.qml"],
+                    ["back", [S, C, CA, EW], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, C, CA, EW], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["fwd", [S, C, CA, EW], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, C, CA, EW], [3, 3], "qrc:/Editor/Add_Waypoints.qml"]] },
+                { tag: "mended: after a link to an earlier head's entry, back, back, forward, forward", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["link:add_cable", [S, E, CA], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["back", [S, E, CA], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, E, CA], [0, 0], "qrc:/FirstSteps/FirstSteps.qml"],
+                    ["fwd", [S, E, CA], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["fwd", [S, E, CA], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"]] },
+                { tag: "mended: a second click on a head, then back onto a later head's entry", steps: [
+                    ["head:editor", [S, E], [1, 1], "qrc:/Editor/Editor_General.qml"],
+                    ["opt:define_cable_route", [S, E, ER], [2, 1], "rows:add_stations"],
+                    ["head:cable", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["head:cable", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"],
+                    ["back", [S, E, ER, C], [2, 2], "rows:add_stations"],
+                    ["fwd", [S, E, ER, C], [3, 3], "qrc:/Cables/Open_Cables.qml"]] },
+                { tag: "mended: a second click on a head, then back onto an earlier head's entry", steps: [
+                    ["head:cable", [S, C], [1, 1], "qrc:/Cables/Open_Cables.qml"],
+                    ["opt:add_cable", [S, C, CA], [2, 1], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["head:editor", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["head:editor", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"],
+                    ["back", [S, C, CA, E], [2, 2], "qrc:/Cables/Access_Entry_Mask.qml"],
+                    ["fwd", [S, C, CA, E], [3, 3], "qrc:/Editor/Editor_General.qml"]] }
             ]
         }
 
@@ -232,8 +394,11 @@ Item {
                 compare(history(), step[1], where + " history")
                 compare(pointers(), step[2], where + " pointers")
                 var pages = shownPages()
-                compare(pages.length, step[3] === "" ? 0 : 1, where + " pages " + pages.join(","))
-                if (step[3] !== "")
+                var rows = step[3].indexOf("rows:") === 0
+                compare(pages.length, step[3] === "" || rows ? 0 : 1, where + " pages " + pages.join(","))
+                if (rows)
+                    compare(shownRows(), step[3].substring(5), where + " sub item list")
+                else if (step[3] !== "")
                     compare(pages[0], step[3], where)
                 // The arrows are lit exactly while their step exists.
                 var newest = view.jumpStack.length - 1
@@ -243,32 +408,30 @@ Item {
             }
         }
 
-        // What a link leaves behind (Part: flags and the jump target).
+        // What a link leaves behind: the jump target, and the signals as they are
+        // emitted with the flags they find (a head or optional match announces
+        // itself with optItemActiv before openContentHead; a sub item match opens
+        // at once).
         function test_linkFlags_data() {
+            var head = "openContentHead isJumpToOptional=true isSubItemLinkActivated=true"
             return [
-                { tag: "head", id: "cable", jumpTo: [2, -1, -1], optional: true },
-                { tag: "optional item", id: "add_cable", jumpTo: [2, 2, -1], optional: true },
-                { tag: "sub item", id: "define_sections", jumpTo: [2, 3, 3], optional: true },
-                { tag: "unknown", id: "no_such_topic", jumpTo: [-1, -1, -1], optional: false }
+                { tag: "head", id: "cable", jumpTo: [2, -1, -1], signals: ["optItemActiv", head] },
+                { tag: "optional item", id: "add_cable", jumpTo: [2, 2, -1], signals: ["optItemActiv", head] },
+                { tag: "sub item", id: "define_sections", jumpTo: [2, 3, 3], signals: [head] },
+                { tag: "unknown", id: "no_such_topic", jumpTo: [-1, -1, -1], signals: [] }
             ]
         }
 
         function test_linkFlags(data) {
-            var heads = []
-            var spy = function () { heads.push("head") }
-            var opt = function () { heads.push("opt") }
-            view.openContentHead.connect(spy)
-            view.optItemActiv.connect(opt)
+            view.signalLog = []
             shownPage().gotoUNIQUEid(data.id)
+            var emitted = view.signalLog
             settle()
             compare([view.jumpTo.head, view.jumpTo.opt, view.jumpTo.sub], data.jumpTo)
-            if (data.optional)
-                verify(heads.indexOf("opt") >= 0 && heads.indexOf("opt") < heads.indexOf("head"),
-                       "optItemActiv before openContentHead: " + heads.join(","))
-            else
-                compare(heads.indexOf("head"), -1, "nothing opens")
-            view.openContentHead.disconnect(spy)
-            view.optItemActiv.disconnect(opt)
+            var first = emitted.slice(0, data.signals.length)
+            compare(first, data.signals, "signals as the jump starts: " + emitted.join(", "))
+            if (data.signals.length === 0)
+                compare(emitted, [], "nothing opens")
         }
 
         // Sizes, states and colours of the three levels, read from the viewer.
@@ -323,7 +486,57 @@ Item {
                 { tag: "folded sub row state", steps: ["head:cable", "opt:search_filter_cables"],
                   item: "subItemDelegate_filter_cables_detail", prop: "state", value: "collapse" },
                 { tag: "introduction title row", steps: [], item: "subItemDelegate_user_interface_detail/delegateItemSub",
-                  prop: "height", value: 0 }
+                  prop: "height", value: 0 },
+                { tag: "current sub row after a switch", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
+                  "sub:specify_cable_route"], item: "subListView", prop: "currentIndex", value: 2 },
+                { tag: "folded introduction after a switch", steps: ["head:cable", "opt:edit_cable",
+                  "sub:enter_cable_data"], item: "subItemDelegate_edit_cable_detail", prop: "state", value: "collapse" },
+                { tag: "introduction open again", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
+                  "sub:enter_cable_data"], item: "subItemDelegate_edit_cable_detail", prop: "currentOpen", value: true },
+                { tag: "introduction current again", steps: ["head:cable", "opt:edit_cable", "sub:enter_cable_data",
+                  "sub:enter_cable_data"], item: "subListView", prop: "currentIndex", value: 0 },
+                // A head without a page of its own opens with its first entry: light.
+                { tag: "head without a page: row", steps: ["head:reports"],
+                  item: "headDelegate_reports/delegateItemHead", prop: "color", value: QZVDefinitions.Color.IconLight },
+                { tag: "head without a page: title", steps: ["head:reports"],
+                  item: "headDelegate_reports/textItem", prop: "color", value: dark },
+                { tag: "head without a page: icon", steps: ["head:reports"],
+                  item: "headDelegate_reports/overLayImage", prop: "color", value: dark },
+                { tag: "head without a page: no marker", steps: ["head:reports"],
+                  item: "headDelegate_reports/markerTrinagle", prop: "visible", value: false },
+                { tag: "head without a page: first entry current", steps: ["head:reports"],
+                  item: "optionalItem_create_open_report", prop: "color", value: dark },
+                { tag: "head with a page: title", steps: ["head:cable"],
+                  item: "headDelegate_cable/textItem", prop: "color", value: "white" },
+                { tag: "head with a page: marker", steps: ["head:cable"],
+                  item: "headDelegate_cable/markerTrinagle", prop: "visible", value: true },
+                { tag: "third click: head dark again", steps: ["head:cable", "head:cable", "opt:add_cable", "head:cable"],
+                  item: "headDelegate_cable/delegateItemHead", prop: "color", value: dark },
+                { tag: "third click: entry no longer current", steps: ["head:cable", "head:cable", "opt:add_cable",
+                  "head:cable"], item: "optionalItem_add_cable", prop: "color", value: button },
+                { tag: "third click: marker back", steps: ["head:cable", "head:cable", "opt:add_cable", "head:cable"],
+                  item: "headDelegate_cable/markerTrinagle", prop: "visible", value: true },
+                // After a jump the jump's entry is the current row.
+                { tag: "row current after a link", steps: ["link:add_cable"], item: "optionalItem_add_cable",
+                  prop: "color", value: dark },
+                { tag: "row index after a link", steps: ["link:add_cable"], item: "optDel",
+                  prop: "currentOptIndex", value: 2 },
+                { tag: "row marker after a link", steps: ["link:add_cable"],
+                  item: "optionalItem_add_cable/markerTrinagle", prop: "visible", value: true },
+                { tag: "other row after a link", steps: ["link:add_cable"], item: "optionalItem_edit_cable",
+                  prop: "color", value: button },
+                { tag: "row current after back", steps: ["head:cable", "opt:add_cable", "head:settings", "back"],
+                  item: "optionalItem_add_cable", prop: "color", value: dark },
+                { tag: "head light after back", steps: ["head:cable", "opt:add_cable", "head:settings", "back"],
+                  item: "headDelegate_cable/delegateItemHead", prop: "color", value: QZVDefinitions.Color.IconLight },
+                { tag: "row current after a link from a later head", steps: ["head:settings", "link:add_cable"],
+                  item: "optionalItem_add_cable", prop: "color", value: dark },
+                { tag: "row current after forward", steps: ["head:cable", "opt:add_cable", "head:settings", "back",
+                  "back", "fwd"], item: "optionalItem_add_cable", prop: "color", value: dark },
+                { tag: "long optional title", steps: ["head:measurements"],
+                  item: "optionalItem_evaluate_measurements_dummy/textItem", prop: "state", value: "wide text" },
+                { tag: "long optional title width", steps: ["head:measurements"],
+                  item: "optionalItem_evaluate_measurements_dummy/textItem", prop: "width", value: 150 }
             ]
         }
 
@@ -339,6 +552,57 @@ Item {
                 verify(Qt.colorEqual(value, data.value), data.item + " colour " + value + " is not " + data.value)
             else
                 compare(value, data.value)
+        }
+
+        // Every member of the navigation state, as text.
+        function navigationState(main) {
+            var bar = findChild(main, "jumpNavigator")
+            return JSON.stringify({
+                jumpTo: main.jumpTo, startPos: main.startPos, initWith: main.initWith, curPos: main.curPos,
+                jumpStack: main.jumpStack, isHistroryProtokoll: main.isHistroryProtokoll,
+                isSubItemLinkActivated: main.isSubItemLinkActivated, isLinkActiv: main.isLinkActiv,
+                isJumpToOptional: main.isJumpToOptional, isNavActiv: main.isNavActiv,
+                firstHistoryUse: bar ? bar.firstHistoryUse : "no bar",
+                pointers: bar ? [bar.jumpStackBack_ptr, bar.jumpStackForward_ptr] : "no bar",
+                borders: bar ? [bar.backBorder, bar.forwardBorder] : "no bar"
+            })
+        }
+
+        function test_stateAtCreation() {
+            compare(JSON.parse(view.stateAtCreation), {
+                jumpTo: { head: 0, opt: -1, sub: 0 }, startPos: { head: 0, opt: -1, sub: 0 },
+                initWith: { head: 0, opt: -1, sub: 0 }, curPos: { head: -1, opt: -1, sub: -1 },
+                jumpStack: [], isHistroryProtokoll: false, isSubItemLinkActivated: false, isLinkActiv: false,
+                isJumpToOptional: false, isNavActiv: false, firstHistoryUse: false, pointers: [0, 0],
+                borders: [false, false]
+            })
+        }
+
+        // A head title over 25 characters is laid out narrower than its text and
+        // wraps when it is wide; up to 25 characters it gets 25 pixels more.
+        function test_headTitleWidth_data() {
+            return [
+                { tag: "over 25 characters, wide", head: "wide", state: "wide text", wraps: true },
+                { tag: "over 25 characters, narrow", head: "narrow", state: "", wraps: false },
+                { tag: "25 characters", head: "short", state: "not wide text", wraps: false }
+            ]
+        }
+
+        function test_headTitleWidth(data) {
+            var titles = createTemporaryObject(titleViewComponent, scene)
+            HelpViewRest.settle(test, titles)
+            var row = findChild(titles, "headDelegate_" + data.head)
+            verify(row !== null)
+            var text = findChild(row, "textItem")
+            var icon = findChild(row, "imageItem")
+            compare(text.state, data.state)
+            if (data.state === "wide text")
+                fuzzyCompare(text.width, text.implicitWidth - icon.paintedWidth, 1)
+            else if (data.state === "not wide text")
+                fuzzyCompare(text.width, text.implicitWidth + 25, 1)
+            else
+                fuzzyCompare(text.width, text.implicitWidth, 1)
+            compare(text.lineCount > 1, data.wraps, "lines: " + text.lineCount)
         }
 
         // An expanded sub row is its title row plus its page; an introduction is
@@ -363,8 +627,9 @@ Item {
 
         function test_marker() {
             var marker = createTemporaryObject(markerComponent, scene)
+            var painted = createTemporaryObject(paintSpy, scene, { target: marker })
+            tryVerify(function () { return painted.count > 0 }, 5000, "the marker is painted")
             waitForRendering(marker)
-            wait(50)
             var grabbed = false
             var image = null
             marker.grabToImage(function (result) { image = result.image; grabbed = true })

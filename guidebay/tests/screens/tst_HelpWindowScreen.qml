@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import QtTest 1.2
 import Paperline.Testing 1.0
+import Paperline.HelpTesting 1.0
 
 // The help in its own window (as paperline-help shows it), photographed on
 // Xvfb after a few steps through the tree and checked as a finished screen.
@@ -30,12 +31,11 @@ TestCase {
         verify(window !== null)
         window.requestActivate()
         waitForRendering(window.contentItem)
-        wait(800)
+        HelpViewRest.settle(test, find("mainGuidebayCable"))
     }
 
     function cleanupTestCase() {
-        window.destroy()
-        wait(0)
+        HelpViewRest.destroyWindow(test, window)
     }
 
     function test_screens_data() {
@@ -55,7 +55,7 @@ TestCase {
             var target = find(data.steps[i])
             var area = findChild(target, "mouseAreaDelegateItem") || findChild(target, "delegateItemSub") || target
             mouseClick(area)
-            wait(800)
+            HelpViewRest.settle(test, find("mainGuidebayCable"))
         }
         waitForRendering(window.contentItem)
         ScreenCheck.verifyScreen(test, window, data.names)

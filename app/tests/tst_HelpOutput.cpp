@@ -84,7 +84,8 @@ void countFrames(QQuickWindow *window)
     if (countedWindow == window)
         return;
     countedWindow = window;
-    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] { ++framesShown; }, Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, qApp, [] { ++framesShown; }, Qt::QueuedConnection);
 }
 
 // The frame count the help was first seen at rest at, -1 while it moves (or
@@ -179,9 +180,11 @@ bool click(const QString &path)
     QQuickItem *reached = itemAt(item->window()->contentItem(), centre);
     if (reached != item && !item->isAncestorOf(reached)) {
         if (lastTry)
-            report("missing", path + QStringLiteral(" (covered by ")
-                   + (reached ? reached->parentItem() ? reached->parentItem()->objectName() : reached->objectName()
-                              : QStringLiteral("nothing")) + QLatin1Char(')'));
+            report("missing",
+                   path + QStringLiteral(" (covered by ")
+                       + (reached ? reached->parentItem() ? reached->parentItem()->objectName() : reached->objectName()
+                                  : QStringLiteral("nothing"))
+                       + QLatin1Char(')'));
         return false;
     }
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -196,8 +199,11 @@ void describe(QQuickItem *item, int depth)
     if (!item || depth > 8)
         return;
     QString line = QString(depth * 2, QLatin1Char(' ')) + QString::fromLatin1(item->metaObject()->className())
-        + QLatin1Char(' ') + item->objectName()
-        + QStringLiteral(" visible=%1 opacity=%2 height=%3").arg(item->isVisible()).arg(item->opacity()).arg(item->height());
+                   + QLatin1Char(' ') + item->objectName()
+                   + QStringLiteral(" visible=%1 opacity=%2 height=%3")
+                         .arg(item->isVisible())
+                         .arg(item->opacity())
+                         .arg(item->height());
     if (item->property("state").isValid())
         line += QStringLiteral(" state=") + item->property("state").toString();
     for (const char *name : {"status", "source", "firstOpen", "elapsed", "collapsed", "currentOpen"})
@@ -327,7 +333,8 @@ void tst_HelpOutput::helpRunsClean()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(HELP_DRIVER_LIBRARY));

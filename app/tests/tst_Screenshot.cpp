@@ -185,7 +185,8 @@ void tst_Screenshot::mainWindow()
     QVERIFY2(countNear(shot, tile, tileColor) > tile.width() * tile.height() / 2,
              qPrintable(QStringLiteral("no device tile") + where));
     QVERIFY2(countNear(shot, tile, headerColor, 40) > 500, qPrintable(QStringLiteral("the tile has no icon") + where));
-    QVERIFY2(countNear(shot, tile, captionColor, 60) > 30, qPrintable(QStringLiteral("the tile has no caption") + where));
+    QVERIFY2(countNear(shot, tile, captionColor, 60) > 30,
+             qPrintable(QStringLiteral("the tile has no caption") + where));
 
     // The page right of the menu is drawn: not the menu colour, not one flat fill
     // but text, lines and controls in several colours.
@@ -193,7 +194,8 @@ void tst_Screenshot::mainWindow()
     QVERIFY(!near(shot.pixel(700, 450), menuColor));
     const int pageColours = distinctColours(shot, page);
     QVERIFY2(pageColours >= 8, qPrintable(QStringLiteral("the page shows %1 colours only").arg(pageColours) + where));
-    QVERIFY2(distinctColours(shot, shot.rect()) >= 12, qPrintable(QStringLiteral("the window is nearly blank") + where));
+    QVERIFY2(distinctColours(shot, shot.rect()) >= 12,
+             qPrintable(QStringLiteral("the window is nearly blank") + where));
 
     // The stored language's catalogue was in place for the first frame: the
     // title is the English text, not its key "Paperline".

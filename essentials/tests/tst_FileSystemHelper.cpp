@@ -142,12 +142,18 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("existing") << "@/existing" << "@/existing";
-        QTest::newRow("missing below an existing folder") << "@/existing/Desktop" << "@/existing";
-        QTest::newRow("missing twice") << "@/gone/deeper" << "@";
-        QTest::newRow("a file is no folder") << "@/existing/file.txt" << "@/existing";
-        QTest::newRow("relative") << "file:relative/one" << "~";
-        QTest::newRow("not a local file") << "https://example.org/x" << "https://example.org/x";
+        QTest::newRow("existing") << "@/existing"
+                                  << "@/existing";
+        QTest::newRow("missing below an existing folder") << "@/existing/Desktop"
+                                                          << "@/existing";
+        QTest::newRow("missing twice") << "@/gone/deeper"
+                                       << "@";
+        QTest::newRow("a file is no folder") << "@/existing/file.txt"
+                                             << "@/existing";
+        QTest::newRow("relative") << "file:relative/one"
+                                  << "~";
+        QTest::newRow("not a local file") << "https://example.org/x"
+                                          << "https://example.org/x";
     }
 
     void existingFolder()

@@ -259,10 +259,12 @@ void tst_DataSourceManager::appendRefusesUnwritableFolder_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("reason");
     // A folder that is a regular file refuses every user, the superuser included.
-    QTest::newRow("folder is a regular file") << "file" << "does not exist";
+    QTest::newRow("folder is a regular file") << "file"
+                                              << "does not exist";
     // The superuser writes into read-only folders: this cause binds other users only.
     if (::geteuid() != 0)
-        QTest::newRow("read-only folder") << "readonly" << "read-only";
+        QTest::newRow("read-only folder") << "readonly"
+                                          << "read-only";
 }
 
 void tst_DataSourceManager::appendRefusesUnwritableFolder()

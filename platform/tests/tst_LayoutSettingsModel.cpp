@@ -305,7 +305,8 @@ void tst_LayoutSettingsModel::unwritableStoreKeepsTheOldFile()
     } else {
         QCOMPARE(fileBytes(model.filePath(uuid)), stored);
         // No half-written file is left beside the form.
-        QCOMPARE(QDir(storePath).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(model.filePath(uuid)).fileName()});
+        QCOMPARE(QDir(storePath).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(model.filePath(uuid)).fileName()});
     }
 }
 

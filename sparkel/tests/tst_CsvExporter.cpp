@@ -267,14 +267,19 @@ private slots:
         QTest::addColumn<QString>("badText");
         QTest::addColumn<QString>("row");
         const double notSet = SparkelMeasure::NotSet;
-        QTest::newRow("limits 10 and 20") << 10.0 << 20.0 << -35.0 << ">=20" << "<=10,-35,7,11-19";
-        QTest::newRow("fractional limits") << 0.5 << 2.25 << 1234567.0 << ">=2.25" << "<=0.5,1.23457e+06,7,1.5-1.25";
-        QTest::newRow("no limits") << notSet << notSet << notSet << "-" << "-,-,7,-";
-        QTest::newRow("only the lower limit") << 10.0 << notSet << -35.0 << "-" << "<=10,-35,7,-";
+        QTest::newRow("limits 10 and 20") << 10.0 << 20.0 << -35.0 << ">=20"
+                                          << "<=10,-35,7,11-19";
+        QTest::newRow("fractional limits") << 0.5 << 2.25 << 1234567.0 << ">=2.25"
+                                           << "<=0.5,1.23457e+06,7,1.5-1.25";
+        QTest::newRow("no limits") << notSet << notSet << notSet << "-"
+                                   << "-,-,7,-";
+        QTest::newRow("only the lower limit") << 10.0 << notSet << -35.0 << "-"
+                                              << "<=10,-35,7,-";
         // Not-set written with six significant digits and read back: within
         // rounding of not-set is not set.
         const double rounded = QString::number(notSet, 'g', 6).toDouble();
-        QTest::newRow("not set, rounded") << rounded << rounded << rounded << "-" << "-,-,7,-";
+        QTest::newRow("not set, rounded") << rounded << rounded << rounded << "-"
+                                          << "-,-,7,-";
     }
 
     // Values not measured print as "-", never as the internal marker.

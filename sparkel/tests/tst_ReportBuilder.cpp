@@ -1248,9 +1248,12 @@ void tst_ReportBuilder::facePictures_data()
     QTest::addColumn<QString>("colour");
     QTest::addColumn<int>("mouthRow");
     QTest::addColumn<QList<int>>("clearRows");
-    QTest::newRow("good") << "happy" << "#27ae60" << 45 << QList<int>{39, 49};
-    QTest::newRow("moderate") << "neutral" << "#f39c12" << 43 << QList<int>{38, 49};
-    QTest::newRow("bad") << "sad" << "#c0392b" << 41 << QList<int>{36, 47};
+    QTest::newRow("good") << "happy"
+                          << "#27ae60" << 45 << QList<int>{39, 49};
+    QTest::newRow("moderate") << "neutral"
+                              << "#f39c12" << 43 << QList<int>{38, 49};
+    QTest::newRow("bad") << "sad"
+                         << "#c0392b" << 41 << QList<int>{36, 47};
 }
 
 void tst_ReportBuilder::facePictures()
@@ -1264,9 +1267,10 @@ void tst_ReportBuilder::facePictures()
     QCOMPARE(face.size(), QSize(64, 64));
     face = face.convertToFormat(QImage::Format_ARGB32);
     // Transparent ground: corners and the inside of the outline between the features.
-    for (const QPoint &p : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(32, 16),
-                            QPoint(14, 32), QPoint(50, 32)})
-        QVERIFY2(qAlpha(face.pixel(p)) == 0, qPrintable(QStringLiteral("not transparent at %1,%2").arg(p.x()).arg(p.y())));
+    for (const QPoint &p :
+         {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(32, 16), QPoint(14, 32), QPoint(50, 32)})
+        QVERIFY2(qAlpha(face.pixel(p)) == 0,
+                 qPrintable(QStringLiteral("not transparent at %1,%2").arg(p.x()).arg(p.y())));
     // The ring, the eyes and the mouth in the class colour.
     for (const QPoint &p : {QPoint(32, 4), QPoint(4, 32), QPoint(59, 32), QPoint(32, 59), QPoint(23, 26),
                             QPoint(41, 26), QPoint(32, mouthRow)}) {

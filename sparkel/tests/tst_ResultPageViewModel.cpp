@@ -320,11 +320,16 @@ private slots:
         QTest::addColumn<QString>("created");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("exists");
-        QTest::newRow("file") << "report.pdf" << "report.pdf" << true;
-        QTest::newRow("missing file") << "report.pdf" << "report" << false;
-        QTest::newRow("other case") << "report.pdf" << "report.PDF" << false;
-        QTest::newRow("folder") << "values.csv/" << "values.csv" << true;
-        QTest::newRow("in a missing folder") << "" << "gone/values.csv" << false;
+        QTest::newRow("file") << "report.pdf"
+                              << "report.pdf" << true;
+        QTest::newRow("missing file") << "report.pdf"
+                                      << "report" << false;
+        QTest::newRow("other case") << "report.pdf"
+                                    << "report.PDF" << false;
+        QTest::newRow("folder") << "values.csv/"
+                                << "values.csv" << true;
+        QTest::newRow("in a missing folder") << ""
+                                             << "gone/values.csv" << false;
     }
 
     void fileExists()

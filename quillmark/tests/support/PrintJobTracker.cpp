@@ -86,7 +86,8 @@ int PrintJobTracker::pdfPages(const QString &path)
 
 QList<int> PrintJobTracker::jobIds(const QString &which, QString *failure)
 {
-    const Output listed = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"), queueName()});
+    const Output listed =
+        run(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"), queueName()});
     if (!listed.ok) {
         *failure = QStringLiteral("lpstat cannot list the jobs of \"%1\": %2").arg(queueName(), listed.text);
         return {};
@@ -146,7 +147,8 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
             QStringList names;
             for (int id : ids)
                 names << QString::number(id);
-            m_error = QStringLiteral("%1 jobs reached the queue instead of one: %2").arg(ids.size()).arg(names.join(", "));
+            m_error =
+                QStringLiteral("%1 jobs reached the queue instead of one: %2").arg(ids.size()).arg(names.join(", "));
             return QString();
         }
         if (ids.size() == 1) {

@@ -13,16 +13,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <utility>
-
 
 SparkelTestHelper::SparkelTestHelper(QObject *parent)
     : QObject(parent)

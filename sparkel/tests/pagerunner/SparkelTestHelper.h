@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTranslator>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantList>

@@ -79,6 +79,26 @@ TestCase {
         }
     }
 
+    // Typed key by key: each unfinished text stays as typed (it is no date yet)
+    // until the whole date reads, which then shows in the long format.
+    function test_typedKeyByKey() {
+        var select = createSelect()
+        var field = input(select)
+        field.forceActiveFocus()
+        var typed = "2018-8-3"
+        for (var i = 0; i < typed.length; ++i) {
+            keyClick(typed.charAt(i))
+            if (i < typed.length - 1) {
+                compare(field.text, typed.substring(0, i + 1))
+                verify(isNaN(select.selectedDate.getDate()))
+            }
+        }
+        compare(select.selectedDate.getFullYear(), 2018)
+        compare(select.selectedDate.getMonth(), 7)
+        compare(select.selectedDate.getDate(), 3)
+        compare(field.text, longText(2018, 7, 3))
+    }
+
     function test_clickAndMark() {
         var select = createSelect()
         select.selectedDate = new Date(2018, 7, 23)

@@ -79,13 +79,17 @@ TestCase {
         }
     }
 
-    // Typed key by key: each unfinished text stays as typed (it is no date yet)
-    // until the whole date reads, which then shows in the long format.
-    function test_typedKeyByKey() {
-        var select = createSelect()
+    // A date given at creation, typed over key by key: each unfinished text stays as
+    // typed (it is no date yet) until the whole date reads, which then shows in the
+    // long format.
+    function test_typedOverKeyByKey() {
+        var select = createTemporaryObject(selectComponent, testCase, { selectedDate: new Date(2018, 7, 23) })
+        verify(select)
         var field = input(select)
+        compare(field.text, longText(2018, 7, 23))
         field.forceActiveFocus()
-        var typed = "2018-8-3"
+        field.selectAll()
+        var typed = "2019-4-3"
         for (var i = 0; i < typed.length; ++i) {
             keyClick(typed.charAt(i))
             if (i < typed.length - 1) {
@@ -93,10 +97,10 @@ TestCase {
                 verify(isNaN(select.selectedDate.getDate()))
             }
         }
-        compare(select.selectedDate.getFullYear(), 2018)
-        compare(select.selectedDate.getMonth(), 7)
+        compare(select.selectedDate.getFullYear(), 2019)
+        compare(select.selectedDate.getMonth(), 3)
         compare(select.selectedDate.getDate(), 3)
-        compare(field.text, longText(2018, 7, 3))
+        compare(field.text, longText(2019, 3, 3))
     }
 
     function test_clickAndMark() {

@@ -79,6 +79,30 @@ TestCase {
         }
     }
 
+    // A date given at creation, typed over key by key: each unfinished text stays as
+    // typed (it is no date yet) until the whole date reads, which then shows in the
+    // long format.
+    function test_typedOverKeyByKey() {
+        var select = createTemporaryObject(selectComponent, testCase, { selectedDate: new Date(2018, 7, 23) })
+        verify(select)
+        var field = input(select)
+        compare(field.text, longText(2018, 7, 23))
+        field.forceActiveFocus()
+        field.selectAll()
+        var typed = "2019-4-3"
+        for (var i = 0; i < typed.length; ++i) {
+            keyClick(typed.charAt(i))
+            if (i < typed.length - 1) {
+                compare(field.text, typed.substring(0, i + 1))
+                verify(isNaN(select.selectedDate.getDate()))
+            }
+        }
+        compare(select.selectedDate.getFullYear(), 2019)
+        compare(select.selectedDate.getMonth(), 3)
+        compare(select.selectedDate.getDate(), 3)
+        compare(field.text, longText(2019, 3, 3))
+    }
+
     function test_clickAndMark() {
         var select = createSelect()
         select.selectedDate = new Date(2018, 7, 23)

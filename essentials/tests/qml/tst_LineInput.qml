@@ -105,6 +105,10 @@ TestCase {
         input.forceActiveFocus()
         type("x")
         compare(input.text, "x")
+        // The write-back's stand-in target takes nothing.
+        var dummy = findChild(input, "dummyBinding")
+        verify(dummy !== null)
+        compare(dummy.value, undefined)
     }
 
     function test_number_data() {

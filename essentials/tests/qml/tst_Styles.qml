@@ -161,11 +161,11 @@ Item {
                             "qrc:/Icons/Document.png", ""]
             for (var i = 0; i < expected.length; ++i) {
                 var tab = part(view, "tab" + i)
-                compare(String(findChild(tab, "tabIcon").source), expected[i])
+                compare(String(findChild(tab, "icon").source), expected[i])
                 verify(tab.width >= 225)
             }
             var last = part(view, "tab4")
-            compare(findChild(last, "tabText").x, findChild(last, "tabIcon").x + findChild(last, "tabIcon").width + 4)
+            compare(findChild(last, "text").x, findChild(last, "icon").x + findChild(last, "icon").width + 4)
             // The selected tab is lit and loses its separator.
             verify(Qt.colorEqual(findChild(part(view, "tab0"), "tabRect").color, Color.AlternateMenuBar))
             verify(!findChild(part(view, "tab0"), "tabSeparator").visible)

@@ -292,6 +292,34 @@ TestCase {
         compare(dialog.folder, url(three))
     }
 
+    // A drive refresh with a file selected: the dialog stays in the folder that holds
+    // the file (it does not try to show the file as a folder) and keeps the selection.
+    function test_driveChangeKeepsSelectedFile() {
+        testHost.setGlobalConfig("isOrvex", true)
+        var one = testHost.makeFolder("media/STICK") + "/"
+        testHost.makeFolder("media/STICK/photos")
+        testHost.writeFile("media/STICK/photos/cable.png", "x")
+        testHost.setDrives([one], [one])
+        var dialog = createDialog({ rootFolder: "", folder: "", requireFileName: true })
+        dialog.folder = url(one + "photos")
+        waitForEntries(dialog, 1)
+        clickEntry(dialog, "cable.png")
+        var fileUrl = dialog.fileUrl
+        compare(fileUrl, url(one + "photos/cable.png"))
+        verify(acceptVisible(dialog))
+
+        var two = testHost.makeFolder("media/OTHER") + "/"
+        testHost.setDrives([two, one], [two, one])
+        testHost.mediaAdded("sdd")
+        compare(part(dialog, "rootFolderSelection").currentText, one)
+        compare(dialog.folder, url(one + "photos"))
+        compare(dialog.fileUrl, fileUrl)
+        verify(dialog.fileIsSelected)
+        compare(dialog.filename, "cable.png")
+        waitForEntries(dialog, 1)
+        verify(acceptVisible(dialog))
+    }
+
     function test_arraysAreEqual_data() {
         return [
             { tag: "same", a: ["a", "b"], b: ["a", "b"], equal: true },

@@ -25,9 +25,13 @@ Button {
     property int animateInterval: 50
     property var horizontalAlignment: Qt.AlignLeft
 
-    // Tint and caption colour follow one rule: tinted when exactly one of the
-    // two switches is on.
-    readonly property bool _tinted: applyOverlay !== highlight
+    QtObject {
+        id: priv
+
+        // Tint and caption colour follow one rule: tinted when exactly one of the
+        // two switches is on.
+        readonly property bool tinted: button.applyOverlay !== button.highlight
+    }
 
     width: visible ? height : 0
 
@@ -68,7 +72,7 @@ Button {
             rotation: image.rotation
             scale: image.scale
             color: button.overlayColor
-            visible: button._tinted
+            visible: priv.tinted
         }
 
         Controls.MarqueeText {
@@ -82,7 +86,7 @@ Button {
             animateRepeat: button.animateRepeat
             animateInterval: button.animateInterval
             text: button.text.length > 0 ? button.text : qsTr("Unkown")
-            textColor: button._tinted ? button.overlayColor : "black"
+            textColor: priv.tinted ? button.overlayColor : "black"
         }
 
         Text {

@@ -11,10 +11,7 @@ import Norvane.Components.Controls 1.2 as QZControls
 ComboBox {
     id: control
 
-    // Bumped to re-evaluate `itemExists`, since `find` has no change signal.
-    property int _itemRevision: 0
-    property bool _complete: false
-    property bool itemExists: _itemRevision >= 0
+    property bool itemExists: priv.itemRevision >= 0
                               && find(textField.text, Qt.MatchExactly | Qt.MatchCaseSensitive) > -1
     property string text: textField.text
     property string bindingProperty: ""
@@ -27,36 +24,52 @@ ComboBox {
         textField.text = displayText
     }
 
-    // Return or Enter in the field: an item spelled exactly like the text is chosen;
-    // otherwise a text that leaves one single match completes to that item.
-    function _acceptTyped() {
-        var exact = find(textField.text, Qt.MatchExactly | Qt.MatchCaseSensitive)
-        if (exact > -1)
-            setItem(exact)
-        else if (textField.array.count === 1)
-            setItem(textField.array.get(0).value)
-    }
+    QtObject {
+        id: priv
 
-    function _filter() {
-        currentIndex = -1
-        // Cleared after the index reset: that reset may have run a nested pass.
-        textField.array.clear()
-        var typed = textField.text.toLowerCase()
-        for (var i = 0; i < count; ++i) {
-            var item = textAt(i)
-            if (item !== "" && item.toLowerCase().substring(0, typed.length) === typed)
-                textField.array.append({ "key": item, "value": i })
+        // Bumped to re-evaluate `itemExists`, since `find` has no change signal.
+        property int itemRevision: 0
+        property bool complete: false
+
+        // Return or Enter in the field: an item spelled exactly like the text is chosen;
+        // otherwise a text that leaves one single match completes to that item.
+        function acceptTyped() {
+            var exact = control.find(textField.text, Qt.MatchExactly | Qt.MatchCaseSensitive)
+            if (exact > -1)
+                control.setItem(exact)
+            else if (textField.array.count === 1)
+                control.setItem(textField.array.get(0).value)
         }
-        listview.model = textField.array
-        ++_itemRevision
-        if (textField.closePopup)
-            textField.closePopup = false
-        else if (!textField.firstLoad)
-            testpopup.open()
-        if (textField.firstLoad) {
-            textField.text = ""
-            listview.positionViewAtBeginning()
-            textField.firstLoad = false
+
+        function filter() {
+            control.currentIndex = -1
+            // Cleared after the index reset: that reset may have run a nested pass.
+            textField.array.clear()
+            var typed = textField.text.toLowerCase()
+            for (var i = 0; i < control.count; ++i) {
+                var item = control.textAt(i)
+                if (item !== "" && item.toLowerCase().substring(0, typed.length) === typed)
+                    textField.array.append({ "key": item, "value": i })
+            }
+            listview.model = textField.array
+            ++itemRevision
+            if (textField.closePopup)
+                textField.closePopup = false
+            else if (!textField.firstLoad)
+                testpopup.open()
+            if (textField.firstLoad) {
+                textField.text = ""
+                listview.positionViewAtBeginning()
+                textField.firstLoad = false
+            }
+        }
+
+        // New items: list them again, without opening the list.
+        function relist() {
+            if (!complete)
+                return
+            textField.closePopup = true
+            filter()
         }
     }
 
@@ -64,19 +77,12 @@ ComboBox {
     // leaves the field empty. (Binding the field to the current text instead only
     // to clear it in that pass would loop through the index reset.)
     Component.onCompleted: {
-        _complete = true
-        _filter()
+        priv.complete = true
+        priv.filter()
     }
 
-    // New items: list them again, without opening the list.
-    function _relist() {
-        if (!_complete)
-            return
-        textField.closePopup = true
-        _filter()
-    }
-    onModelChanged: _relist()
-    onCountChanged: _relist()
+    onModelChanged: priv.relist()
+    onCountChanged: priv.relist()
 
     onCurrentIndexChanged: {
         textField.closePopup = true
@@ -106,10 +112,10 @@ ComboBox {
         anchors.top: parent.top
         anchors.rightMargin: 18 + control.spacing
 
-        onTextChanged: control._filter()
+        onTextChanged: priv.filter()
         Keys.onDownPressed: listview.forceActiveFocus()
-        Keys.onReturnPressed: control._acceptTyped()
-        Keys.onEnterPressed: control._acceptTyped()
+        Keys.onReturnPressed: priv.acceptTyped()
+        Keys.onEnterPressed: priv.acceptTyped()
 
         ToolButton {
             id: toolButton

@@ -14,8 +14,6 @@ Rectangle {
     property alias title: titleLabel.text
     property alias firstDate: firstDateInput.text
     property alias lastDate: lastDateInput.text
-    // A range with at least one end set can be accepted.
-    readonly property bool acceptable: !isNullDate(calendar.minDate) || !isNullDate(calendar.maxDate)
 
     signal accepted()
     signal rejected()
@@ -55,6 +53,39 @@ Rectangle {
         if (dateText(d) !== component.text)
             return
         updateFunction(d)
+    }
+
+    QtObject {
+        id: priv
+
+        // A range with at least one end set can be accepted.
+        readonly property bool acceptable: !root.isNullDate(calendar.minDate) || !root.isNullDate(calendar.maxDate)
+
+        // A click on a day; the calendar only reports days within its limits.
+        function pick(s) {
+            if (root.isNullDate(calendar.minDate)) {
+                calendar.minDate = s
+                calendar.maxDate = root.nullDate
+            } else if (root.isNullDate(calendar.maxDate)) {
+                if (s < calendar.minDate && !root.equalDate(s, calendar.minDate)) {
+                    calendar.maxDate = calendar.minDate
+                    calendar.minDate = s
+                } else {
+                    calendar.maxDate = s
+                }
+                calendar.minimumDate = calendar.minDate
+                calendar.maximumDate = calendar.maxDate
+            } else if (root.equalDate(s, calendar.minDate)) {
+                calendar.minDate = calendar.maxDate
+                calendar.maxDate = root.nullDate
+                calendar.minimumDate = new Date(1900, 1, 1, 0, 0)
+                calendar.maximumDate = new Date(9999, 1, 1, 0, 0)
+            } else if (root.equalDate(s, calendar.maxDate)) {
+                calendar.maxDate = root.nullDate
+                calendar.minimumDate = new Date(1900, 1, 1, 0, 0)
+                calendar.maximumDate = new Date(9999, 1, 1, 0, 0)
+            }
+        }
     }
 
     width: 500
@@ -136,7 +167,7 @@ Rectangle {
         property date minDate: root.nullDate
         property date maxDate: root.nullDate
 
-        // The accept button follows the range through root.acceptable.
+        // The accept button follows the range (see priv.acceptable).
         function setMinDate(d) {
             minDate = d
             minimumDate = d
@@ -165,39 +196,13 @@ Rectangle {
             selectedDate = d
         }
 
-        // A click on a day; the calendar only reports days within its limits.
-        function pick(s) {
-            if (root.isNullDate(minDate)) {
-                minDate = s
-                maxDate = root.nullDate
-            } else if (root.isNullDate(maxDate)) {
-                if (s < minDate && !root.equalDate(s, minDate)) {
-                    maxDate = minDate
-                    minDate = s
-                } else {
-                    maxDate = s
-                }
-                minimumDate = minDate
-                maximumDate = maxDate
-            } else if (root.equalDate(s, minDate)) {
-                minDate = maxDate
-                maxDate = root.nullDate
-                minimumDate = new Date(1900, 1, 1, 0, 0)
-                maximumDate = new Date(9999, 1, 1, 0, 0)
-            } else if (root.equalDate(s, maxDate)) {
-                maxDate = root.nullDate
-                minimumDate = new Date(1900, 1, 1, 0, 0)
-                maximumDate = new Date(9999, 1, 1, 0, 0)
-            }
-        }
-
         anchors.top: fromDateIcon.bottom
         anchors.bottom: rejectButton.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Global.Size.Spacing
 
-        onClicked: pick(date)
+        onClicked: priv.pick(date)
 
         style: CalendarStyle {
             dayDelegate: Rectangle {
@@ -230,7 +235,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: Global.Size.Spacing
-        visible: root.acceptable
+        visible: priv.acceptable
         onClicked: {
             if (root.isNullDate(calendar.minDate))
                 root.firstDate = root.dateText(calendar.maxDate)

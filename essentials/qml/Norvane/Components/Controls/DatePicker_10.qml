@@ -12,8 +12,13 @@ Page {
     property date selectedDate
     signal dateSelected(date selectedDate)
 
-    readonly property date _today: new Date()
-    readonly property color _plainColor: Universal.theme === Universal.Light ? "black" : "white"
+    QtObject {
+        id: priv
+
+        readonly property date today: new Date()
+        // Labels that mark nothing: black on the light theme, white on any other.
+        readonly property color plainColor: calendar.Universal.theme === Universal.Light ? "black" : "white"
+    }
 
     // A fixed natural size: deriving it from the calendar rows, whose own size
     // follows the space they get, sends an unsized picker into an endless
@@ -107,7 +112,7 @@ Page {
                                 font.pixelSize: 16
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                color: model.today ? calendar.Universal.accent : calendar._plainColor
+                                color: model.today ? calendar.Universal.accent : priv.plainColor
                             }
                             onClicked: {
                                 calendar.selectedDate = model.date
@@ -160,8 +165,8 @@ Page {
                             text: model.name
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: index === calendar._today.getMonth() ? calendar.Universal.accent
-                                                                         : calendar._plainColor
+                            color: index === priv.today.getMonth() ? calendar.Universal.accent
+                                                                   : priv.plainColor
                         }
                         onClicked: {
                             monthGrid.month = index
@@ -202,8 +207,8 @@ Page {
                             text: model.year
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: index === calendar._today.getFullYear() - 1900
-                                   ? calendar.Universal.accent : calendar._plainColor
+                            color: index === priv.today.getFullYear() - 1900
+                                   ? calendar.Universal.accent : priv.plainColor
                         }
                         onClicked: {
                             monthGrid.year = 1900 + index

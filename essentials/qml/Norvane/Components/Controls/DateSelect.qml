@@ -14,33 +14,41 @@ Frame {
     readonly property string dateFormat: QZVDefinitions.Common.getDateFormat()
     property string dateFormatShort: QZVDefinitions.Common.getDateFormatShort()
 
-    // A date not later than this one stands for "no date".
-    readonly property date _nullDate: new Date(-1, -1, -1, -1, -1, -1, -1)
-
-    function _hasDate(d) {
-        return d instanceof Date && !isNaN(d.getDate()) && d > _nullDate
-    }
-
-    function _longText(d) {
-        return d instanceof Date && !isNaN(d.getTime()) ? d.toLocaleDateString(locale, Locale.LongFormat) : ""
-    }
-
     locale: QZVDefinitions.Common.getLocale()
 
     onSelectedDateChanged: {
         console.debug(selectedDate)
         var grid = gridStack.mg
-        if (_hasDate(selectedDate)) {
+        if (priv.hasDate(selectedDate)) {
             if (grid) {
                 grid.month = selectedDate.getMonth()
                 grid.year = selectedDate.getFullYear()
             }
-            if (gridStack.input)
-                gridStack.input.text = _longText(selectedDate)
+            // Set, not bound: a binding would empty a date the user is still typing.
+            if (priv.input)
+                priv.input.text = priv.longText(selectedDate)
         } else if (grid) {
             var today = new Date()
             grid.month = today.getMonth()
             grid.year = today.getFullYear()
+        }
+    }
+
+    QtObject {
+        id: priv
+
+        // A date not later than this one stands for "no date".
+        readonly property date nullDate: new Date(-1, -1, -1, -1, -1, -1, -1)
+        // The month view's date input, once the view exists.
+        property var input: null
+
+        function hasDate(d) {
+            return d instanceof Date && !isNaN(d.getDate()) && d > nullDate
+        }
+
+        function longText(d) {
+            return d instanceof Date && !isNaN(d.getTime()) ? d.toLocaleDateString(calendar.locale, Locale.LongFormat)
+                                                            : ""
         }
     }
 
@@ -49,7 +57,6 @@ Frame {
         objectName: "gridStack"
 
         property var mg: null
-        property var input: null
 
         anchors.fill: parent
         initialItem: monthGrid
@@ -67,8 +74,8 @@ Frame {
                 placeholderText: calendar.dateFormat
 
                 onTextChanged: {
-                    console.debug(text + " -> " + calendar._longText(calendar.selectedDate))
-                    if (text === calendar._longText(calendar.selectedDate))
+                    console.debug(text + " -> " + priv.longText(calendar.selectedDate))
+                    if (text === priv.longText(calendar.selectedDate))
                         return
                     var d = Date.fromLocaleDateString(calendar.locale, text, calendar.dateFormat)
                     if (isNaN(d.getDate()))
@@ -76,7 +83,7 @@ Frame {
                     calendar.selectedDate = d
                     console.debug(calendar.selectedDate)
                 }
-                onReset: calendar.selectedDate = calendar._nullDate
+                onReset: calendar.selectedDate = priv.nullDate
             }
 
             RowLayout {
@@ -149,7 +156,7 @@ Frame {
                             text: model.day
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: calendar._hasDate(calendar.selectedDate)
+                            color: priv.hasDate(calendar.selectedDate)
                                    && calendar.selectedDate.getDate() === model.day ? "red" : "black"
                         }
                         onClicked: calendar.selectedDate = model.date
@@ -159,12 +166,12 @@ Frame {
 
             Component.onCompleted: {
                 gridStack.mg = grid
-                gridStack.input = dateInput
+                priv.input = dateInput
                 // Set, not bound: an unreadable text must stay as the user typed it.
-                if (calendar._hasDate(calendar.selectedDate)) {
+                if (priv.hasDate(calendar.selectedDate)) {
                     grid.month = calendar.selectedDate.getMonth()
                     grid.year = calendar.selectedDate.getFullYear()
-                    dateInput.text = calendar._longText(calendar.selectedDate)
+                    dateInput.text = priv.longText(calendar.selectedDate)
                 }
             }
         }

@@ -21,10 +21,6 @@ TextField {
     property bool isFeet: false
     property bool isVoltage: false
 
-    // Last number read from the text; an unreadable text keeps the previous one so
-    // that it never reaches the model.
-    property var _number: undefined
-
     signal reset()
 
     function calcNumber(number) {
@@ -33,18 +29,6 @@ TextField {
         if (isVoltage)
             return number * 1000
         return number
-    }
-
-    function _readNumber() {
-        if (text.trim() === "")
-            return
-        try {
-            var n = Number.fromLocaleString(Common.getLocale(), text)
-            if (!isNaN(n))
-                _number = n
-        } catch (e) {
-            // not a number in the application locale: keep the last value
-        }
     }
 
     height: 35
@@ -64,10 +48,10 @@ TextField {
         if (required)
             isValid = text !== ""
         if (isNumber)
-            _readNumber()
+            priv.readNumber()
     }
-    onIsNumberChanged: if (isNumber) _readNumber()
-    Component.onCompleted: if (isNumber) _readNumber()
+    onIsNumberChanged: if (isNumber) priv.readNumber()
+    Component.onCompleted: if (isNumber) priv.readNumber()
 
     onActiveFocusChanged: {
         if (activeFocus) {
@@ -88,14 +72,39 @@ TextField {
         }
     }
 
+    QtObject {
+        id: priv
+
+        // Last number read from the text; an unreadable text keeps the previous one so
+        // that it never reaches the model.
+        property var number: undefined
+
+        function readNumber() {
+            if (lineInput.text.trim() === "")
+                return
+            try {
+                var n = Number.fromLocaleString(Common.getLocale(), lineInput.text)
+                if (!isNaN(n))
+                    number = n
+            } catch (e) {
+                // not a number in the application locale: keep the last value
+            }
+        }
+    }
+
     Binding {
-        // No target while there is no model: nothing is written, nothing complains.
-        target: lineInput.bindingModel ? lineInput.bindingModel : null
+        // Without a model the binding points at the empty stand-in below and stays off.
+        target: lineInput.bindingModel !== undefined ? lineInput.bindingModel : dummyBinding
         property: lineInput.bindingProperty
-        value: lineInput.isNumber ? lineInput.calcNumber(lineInput._number) : lineInput.text
+        value: lineInput.isNumber ? lineInput.calcNumber(priv.number) : lineInput.text
         when: !!lineInput.bindingModel && lineInput.bindingProperty !== "" && delayTimer.trigger
-              && (!lineInput.isNumber || lineInput._number !== undefined)
+              && (!lineInput.isNumber || priv.number !== undefined)
         restoreMode: Binding.RestoreNone
+    }
+
+    Rectangle {
+        id: dummyBinding
+        objectName: "dummyBinding"
     }
 
     Timer {

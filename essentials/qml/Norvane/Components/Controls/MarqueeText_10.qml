@@ -33,29 +33,16 @@ Item {
             animationTimer.running = animate
     }
 
-    // The group is every sibling (this one included) with the same objectName.
-    function groupMembers() {
-        if (!clippingRect.parent)
-            return [clippingRect]
-        var members = []
-        var siblings = clippingRect.parent.children
-        for (var i = 0; i < siblings.length; ++i) {
-            if (siblings[i].objectName === clippingRect.objectName && typeof siblings[i].restart === "function")
-                members.push(siblings[i])
-        }
-        return members
-    }
-
     function siblingsReady() {
         var result = true
-        var members = groupMembers()
+        var members = priv.groupMembers()
         for (var i = 0; i < members.length; ++i)
             result = result & members[i].ready
         return Boolean(result)
     }
 
     function siblingsRestart() {
-        var members = groupMembers()
+        var members = priv.groupMembers()
         for (var i = 0; i < members.length; ++i)
             members[i].restart()
     }
@@ -65,6 +52,24 @@ Item {
             return
         animationTimer.interval = 100
         animationTimer.running = true
+    }
+
+    QtObject {
+        id: priv
+
+        // The group is every sibling (this one included) with the same objectName.
+        function groupMembers() {
+            if (!clippingRect.parent)
+                return [clippingRect]
+            var members = []
+            var siblings = clippingRect.parent.children
+            for (var i = 0; i < siblings.length; ++i) {
+                if (siblings[i].objectName === clippingRect.objectName
+                        && typeof siblings[i].restart === "function")
+                    members.push(siblings[i])
+            }
+            return members
+        }
     }
 
     Label {

@@ -12,8 +12,13 @@ Button {
     property bool showIcon: false
     property var source: ""
 
-    readonly property bool _light: control.pressed !== control.invertColor
-    readonly property color _foreground: _light ? Color.DarkGray : Color.IconLight
+    QtObject {
+        id: priv
+
+        // Light background while pressed, or while not pressed when inverted.
+        readonly property bool light: control.pressed !== control.invertColor
+        readonly property color foreground: light ? Color.DarkGray : Color.IconLight
+    }
 
     // The caption below draws the text; an empty content item keeps the
     // style's own label from showing it a second time.
@@ -21,7 +26,7 @@ Button {
 
     background: Rectangle {
         objectName: "background"
-        color: control._light ? Color.IconLight : Color.DarkGray
+        color: priv.light ? Color.IconLight : Color.DarkGray
     }
 
     Image {
@@ -47,7 +52,7 @@ Button {
         source: img
         scale: img.scale
         visible: img.visible
-        color: control._foreground
+        color: priv.foreground
     }
 
     Label {

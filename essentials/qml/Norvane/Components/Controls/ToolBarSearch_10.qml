@@ -16,13 +16,17 @@ RowLayout {
     property alias filterBarButtonChecked: filterBarButton.checked
     property alias filterBarButtonColor: filterBarButton.checkedColor
 
-    // A model entry names its icon by the file name of a shared icon
-    // ("Filter.png") or by a full URL.
-    function filterIconUrl(name) {
-        if (!name)
-            return ""
-        var text = String(name)
-        return text.indexOf(":") >= 0 ? text : "qrc:///Icons/" + text
+    QtObject {
+        id: priv
+
+        // A model entry names its icon by the file name of a shared icon
+        // ("Filter.png") or by a full URL.
+        function filterIconUrl(name) {
+            if (!name)
+                return ""
+            var text = String(name)
+            return text.indexOf(":") >= 0 ? text : "qrc:///Icons/" + text
+        }
     }
 
     spacing: 0
@@ -58,7 +62,7 @@ RowLayout {
             objectName: "filterButton_" + filterId
             text: filterText
             tooltip: filterText
-            iconSource: filterRow.filterIconUrl(filterIcon)
+            iconSource: priv.filterIconUrl(filterIcon)
             invertedIconColor: true
             checkedColor: Color.AlternateMenuBar
             exclusiveGroup: typeof filterRowExclusiveGroup !== "undefined" ? filterRowExclusiveGroup : null

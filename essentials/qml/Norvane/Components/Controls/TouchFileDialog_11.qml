@@ -25,9 +25,6 @@ Popup {
     property alias showDirs: directoryModel.showDirs
     property alias showFiles: directoryModel.showFiles
 
-    // Whether the Ok button is offered: follows every change of what it depends on.
-    readonly property bool acceptable: isTargetPathAcceptable()
-
     signal accepted()
     signal canceled()
 
@@ -118,6 +115,9 @@ Popup {
 
     QtObject {
         id: priv
+
+        // Whether the Ok button is offered: follows every change of what it depends on.
+        readonly property bool acceptable: filePopup.isTargetPathAcceptable()
 
         // No drive to choose from: the list gives way to a request for one.
         property bool driveMissing: false
@@ -396,7 +396,7 @@ Popup {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 anchors.margins: 4
-                visible: filePopup.acceptable
+                visible: priv.acceptable
                 onClicked: {
                     filePopup.accepted()
                     filePopup.close()

@@ -11,11 +11,17 @@ Classic.ButtonStyle {
     readonly property bool checked_: (Common.hoverEnabled === true && control.hovered)
                                      || control.checked || control.focus
     readonly property bool hasText_: control.text.length > 0
-    // Light overlays show while lit, or while not lit for inverted buttons.
-    readonly property bool overlayVisible_: control.invertedIconColor ? !checked_ : checked_
 
-    property TextMetrics textMetrics_: TextMetrics {
+    TextMetrics {
+        id: textMetrics_
         text: control.text
+    }
+
+    QtObject {
+        id: priv
+
+        // Light overlays show while lit, or while not lit for inverted buttons.
+        readonly property bool overlayVisible: control.invertedIconColor ? !btnStyle_.checked_ : btnStyle_.checked_
     }
 
     label: Item {
@@ -40,7 +46,7 @@ Classic.ButtonStyle {
             objectName: "labelText"
             visible: btnStyle_.hasText_
             text: control.text
-            font: btnStyle_.textMetrics_.font
+            font: textMetrics_.font
             anchors.left: buttonIcon.right
             anchors.verticalCenter: buttonIcon.verticalCenter
         }
@@ -51,7 +57,7 @@ Classic.ButtonStyle {
             source: buttonIcon
             scale: buttonIcon.scale
             color: Color.IconLight
-            visible: btnStyle_.overlayVisible_
+            visible: priv.overlayVisible
         }
 
         ColorOverlay {
@@ -59,7 +65,7 @@ Classic.ButtonStyle {
             anchors.fill: labelText
             source: labelText
             color: Color.IconLight
-            visible: btnStyle_.overlayVisible_ && labelText.visible
+            visible: priv.overlayVisible && labelText.visible
         }
     }
 
@@ -67,7 +73,7 @@ Classic.ButtonStyle {
         objectName: "iconButtonBackground"
         color: control.defaultColor
         implicitHeight: visible ? Size.ToolBar : 0
-        implicitWidth: visible ? Size.ToolBar + (btnStyle_.hasText_ ? btnStyle_.textMetrics_.width + Size.Spacing : 0) : 0
+        implicitWidth: visible ? Size.ToolBar + (btnStyle_.hasText_ ? textMetrics_.width + Size.Spacing : 0) : 0
 
         Rectangle {
             id: backRect

@@ -13,18 +13,22 @@ Classic.TabViewStyle {
     readonly property int tabWidth: 2.5 * Size.ToolBar
     property bool showIcon: false
 
-    // Icons of the first four tabs; later tabs have none.
-    readonly property var tabIcons: ["qrc:/Icons/Cable.png", "qrc:/Icons/Area_Chart.png",
-                                     "qrc:/Icons/Combo_Chart.png", "qrc:/Icons/Document.png"]
-
     frameOverlap: 0
+
+    QtObject {
+        id: priv
+
+        // Icons of the first four tabs; later tabs have none.
+        readonly property var tabIcons: ["qrc:/Icons/Cable.png", "qrc:/Icons/Area_Chart.png",
+                                         "qrc:/Icons/Combo_Chart.png", "qrc:/Icons/Document.png"]
+    }
 
     tab: Item {
         objectName: "tab" + styleData.index
         visible: styleData.enabled
         implicitHeight: Size.ToolBar
         implicitWidth: styleData.enabled
-                       ? Math.max(tabText.implicitWidth + tabViewStyle.tabSpace, 1.5 * tabViewStyle.tabWidth) : 0
+                       ? Math.max(text.implicitWidth + tabViewStyle.tabSpace, 1.5 * tabViewStyle.tabWidth) : 0
 
         Rectangle {
             id: tabRect
@@ -49,7 +53,7 @@ Classic.TabViewStyle {
 
             Image {
                 id: icon
-                objectName: "tabIcon"
+                objectName: "icon"
                 visible: tabViewStyle.showIcon
                 height: parent.height
                 width: height
@@ -58,8 +62,8 @@ Classic.TabViewStyle {
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                source: styleData.index >= 0 && styleData.index < tabViewStyle.tabIcons.length
-                        ? tabViewStyle.tabIcons[styleData.index] : ""
+                source: styleData.index >= 0 && styleData.index < priv.tabIcons.length
+                        ? priv.tabIcons[styleData.index] : ""
             }
             ColorOverlay {
                 anchors.fill: icon
@@ -70,8 +74,8 @@ Classic.TabViewStyle {
             }
 
             Text {
-                id: tabText
-                objectName: "tabText"
+                id: text
+                objectName: "text"
                 text: styleData.title
                 font.pixelSize: 20
                 elide: Text.ElideRight

@@ -8,13 +8,18 @@ Classic.SwitchStyle {
 
     property int implicitWidth: control.width
     property int implicitHeight: control.height
-    readonly property int radius_: Math.floor(implicitHeight / 4)
+
+    QtObject {
+        id: priv
+
+        readonly property int radius: Math.floor(switchStyle.implicitHeight / 4)
+    }
 
     groove: Rectangle {
         objectName: "groove"
         implicitWidth: switchStyle.implicitWidth
         implicitHeight: switchStyle.implicitHeight
-        radius: switchStyle.radius_
+        radius: priv.radius
         border.width: 1
         border.color: Color.MenuBar
     }
@@ -23,7 +28,7 @@ Classic.SwitchStyle {
         objectName: "handle"
         implicitWidth: switchStyle.implicitWidth / 2
         implicitHeight: switchStyle.implicitHeight
-        radius: switchStyle.radius_
+        radius: priv.radius
         border.width: 2
         border.color: control.checked ? Color.TrafficGreen : Color.TrafficRed
 

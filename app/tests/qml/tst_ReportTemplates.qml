@@ -206,6 +206,9 @@ TestCase {
         verify(stack.visible)
         tryCompare(stack, "busy", false)
         compare(stack.depth, 1, "the fill-in page of the replaced form is left")
+        tryCompare(stack, "busy", false)
+        tryCompare(templatesPage(), "opacity", 1)
+        verify(templatesPage().visible)
         compare(named("storeMessage", templatesPage()).text,
                 qsTranslate("Platform", "LayoutClosedForReport"))
 

@@ -59,7 +59,9 @@ Page {
             if (LayoutSettingsModel.held || layoutStackView.depth < 2)
                 return
             templatesPage.closedNotice = qsTranslate("Platform", "LayoutClosedForReport")
-            layoutStackView.pop(null, StackView.Immediate)
+            // With its transition: an immediate pop would leave this page at the
+            // opacity its push transition gave it.
+            layoutStackView.pop(null)
         }
     }
 

@@ -68,6 +68,8 @@ struct LayoutSettingsModel::Private
     QVariantList layouts;
     // The document this model put into the engine; saving stores only it.
     std::weak_ptr<LayoutNode> opened;
+    bool damaged = false;
+    bool held = false;
 };
 
 LayoutSettingsModel::LayoutSettingsModel(const QString &folder, QObject *parent)
@@ -79,6 +81,7 @@ LayoutSettingsModel::LayoutSettingsModel(const QString &folder, QObject *parent)
                                  : folder;
     d->uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     refresh();
+    connect(LayoutManager::getInstance(), &LayoutManager::layoutChanged, this, &LayoutSettingsModel::updateHeld);
 }
 
 LayoutSettingsModel::~LayoutSettingsModel() = default;
@@ -102,6 +105,14 @@ QString LayoutSettingsModel::message() const
 QString LayoutSettingsModel::folder() const
 {
     return d->folder;
+}
+bool LayoutSettingsModel::damaged() const
+{
+    return d->damaged;
+}
+bool LayoutSettingsModel::held() const
+{
+    return d->held;
 }
 QVariantList LayoutSettingsModel::layouts() const
 {
@@ -135,6 +146,28 @@ void LayoutSettingsModel::setCurrent(const QString &uuid, const QString &name, b
         d->isNew = isNew;
         emit isNewChanged();
     }
+}
+
+void LayoutSettingsModel::setDamaged(bool damaged)
+{
+    Utils::assignAndNotify(this, &LayoutSettingsModel::damagedChanged, d->damaged, damaged);
+}
+
+void LayoutSettingsModel::updateHeld()
+{
+    const auto opened = d->opened.lock();
+    const bool held = opened && LayoutManager::getInstance()->layout() == opened;
+    Utils::assignAndNotify(this, &LayoutSettingsModel::heldChanged, d->held, held);
+}
+
+// A uuid that names no stored form yet.
+QString LayoutSettingsModel::unusedUuid() const
+{
+    QString uuid;
+    do
+        uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    while (QFileInfo::exists(filePath(uuid)));
+    return uuid;
 }
 
 void LayoutSettingsModel::refresh()
@@ -172,6 +205,8 @@ void LayoutSettingsModel::newLayout()
     auto *manager = LayoutManager::getInstance();
     manager->newLayout();
     d->opened = manager->layout();
+    updateHeld();
+    setDamaged(false);
     setMessage(QString());
     setCurrent(QUuid::createUuid().toString(QUuid::WithoutBraces), QString(), true);
 }
@@ -189,14 +224,17 @@ bool LayoutSettingsModel::openLayout(const QString &uuid)
     const StoredForm stored = inspect(path);
     manager->readLayout(path);
     d->opened = manager->layout();
+    updateHeld();
     // The name the engine read (a damaged file keeps what was read of it).
     const auto layout = manager->layout();
     const QString name = stored.complete && layout ? layout->name() : stored.name;
     setCurrent(canonicalUuid(uuid), name, false);
     if (!QFileInfo::exists(path)) {
+        setDamaged(false);
         setMessage(QStringLiteral("LayoutNotFound"));
         return false;
     }
+    setDamaged(!stored.complete);
     if (!stored.complete) {
         qCWarning(lcPlatform) << "The stored form" << path << "is damaged";
         setMessage(QStringLiteral("LayoutDamaged"));
@@ -223,9 +261,13 @@ bool LayoutSettingsModel::saveLayout(const QString &uuid)
         return false;
     }
     opened->setName(d->name);
-    QSaveFile file(path);
+    // The file of a form opened damaged holds more than the engine could read:
+    // it stays, and the form goes into a file of its own.
+    const QString savedUuid = d->damaged ? unusedUuid() : d->uuid;
+    const QString target = filePath(savedUuid);
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPlatform) << "Cannot write" << path << file.errorString();
+        qCWarning(lcPlatform) << "Cannot write" << target << file.errorString();
         setMessage(QStringLiteral("LayoutStoreNotWritable"));
         return false;
     }
@@ -233,7 +275,7 @@ bool LayoutSettingsModel::saveLayout(const QString &uuid)
     // QSaveFile buffers the write; a failing flush inside commit() goes unnoticed and
     // would put a cut file in place of the stored form: flush first and check it.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        qCWarning(lcPlatform) << "Cannot write" << path << file.errorString();
+        qCWarning(lcPlatform) << "Cannot write" << target << file.errorString();
         setMessage(QStringLiteral("LayoutStoreNotWritable"));
         return false;
     }
@@ -241,7 +283,14 @@ bool LayoutSettingsModel::saveLayout(const QString &uuid)
         d->isNew = false;
         emit isNewChanged();
     }
-    setMessage(QString());
+    if (d->damaged) {
+        qCWarning(lcPlatform) << "The damaged form" << path << "is kept; the edited form is stored as" << target;
+        setCurrent(savedUuid, d->name, false);
+        setDamaged(false);
+        setMessage(QStringLiteral("LayoutSavedAsNew"));
+    } else {
+        setMessage(QString());
+    }
     refresh();
     return true;
 }

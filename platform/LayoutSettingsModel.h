@@ -29,6 +29,12 @@ class LayoutSettingsModel : public QObject
     Q_PROPERTY(QVariantList layouts READ layouts NOTIFY layoutsChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(QString folder READ folder CONSTANT)
+    // The form opened here came from a damaged file: only its readable part is
+    // held, and saving keeps that file and stores the form as a new template.
+    Q_PROPERTY(bool damaged READ damaged NOTIFY damagedChanged)
+    // The form engine still holds the form opened here; false once another
+    // user of the engine (a workflow's report) has put its own document in.
+    Q_PROPERTY(bool held READ held NOTIFY heldChanged)
 
 public:
     // An empty folder means the application's data folder ("layouts" in it).
@@ -41,6 +47,8 @@ public:
     bool isNew() const;
     QString message() const;
     QString folder() const;
+    bool damaged() const;
+    bool held() const;
 
     // The stored forms as maps {uuid, name}, sorted by name (then uuid).
     QVariantList layouts() const;
@@ -57,7 +65,8 @@ public slots:
     bool openLayout(const QString &uuid);
     // Stores the form the engine holds under the current name, atomically.
     // Refused (nothing written) when `uuid` is not the form opened here or the
-    // engine no longer holds that form.
+    // engine no longer holds that form. A form opened damaged never replaces
+    // its file: it is stored under a new uuid, which becomes the current one.
     bool saveLayout(const QString &uuid);
     // Removes the stored form.
     bool deleteLayout(const QString &uuid);
@@ -70,10 +79,15 @@ signals:
     void isNewChanged();
     void layoutsChanged();
     void messageChanged();
+    void damagedChanged();
+    void heldChanged();
 
 private:
     void setMessage(const QString &key);
     void setCurrent(const QString &uuid, const QString &name, bool isNew);
+    void setDamaged(bool damaged);
+    void updateHeld();
+    QString unusedUuid() const;
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -60,6 +60,14 @@
         <translation>Not saved: the editor no longer holds this template.</translation>
     </message>
     <message>
+        <source>LayoutSavedAsNew</source>
+        <translation>The damaged template was kept as it is; the edited template was saved as a new one.</translation>
+    </message>
+    <message>
+        <source>LayoutClosedForReport</source>
+        <translation>The template was closed: a report used the form editor meanwhile. Open it again to go on.</translation>
+    </message>
+    <message>
         <source>LayoutStoreNotWritable</source>
         <translation>The template could not be written; the stored file is unchanged.</translation>
     </message>
@@ -826,6 +834,10 @@
     <message>
         <source>LayoutAreSaved</source>
         <translation>Save template</translation>
+    </message>
+    <message>
+        <source>LayoutDamagedNotice</source>
+        <translation>This template is damaged: only its readable part is shown. Saving keeps the damaged file and stores the template as a new one.</translation>
     </message>
     <message>
         <source>LayoutName</source>

@@ -39,6 +39,25 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// A stored form of `sheets` pages, one text each; `stray` puts a lone "<"
+// into the text of the middle page.
+QByteArray sheetsForm(int sheets, bool stray)
+{
+    QByteArray pages;
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const QByteArray text = stray && sheet == (sheets + 1) / 2 ? QByteArray("Sheet < ") + QByteArray::number(sheet)
+                                                                   : QByteArray("Sheet ") + QByteArray::number(sheet);
+        pages += "<page datasource=\"p" + QByteArray::number(sheet)
+                 + "\" autoHeight=\"true\" height=\"227\"><items>"
+                   "<text id=\"t"
+                 + QByteArray::number(sheet) + "\" posX=\"10\" posY=\"10\" width=\"80\" height=\"10\">" + text
+                 + "</text></items></page>\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quenlo version=\"1.0.0\" name=\"Sheets\" type=\"report\">"
+           "<datasources/><pages>\n"
+           + pages + "</pages></Quenlo>";
+}
+
 QStringList names(const LayoutSettingsModel &model)
 {
     QStringList result;
@@ -68,6 +87,9 @@ private slots:
     void unwritableStoreKeepsTheOldFile();
     void brokenStoredForms_data();
     void brokenStoredForms();
+    void damagedFormIsNeverReplaced_data();
+    void damagedFormIsNeverReplaced();
+    void heldFollowsTheEngine();
 
 private:
     QTemporaryDir m_work;
@@ -344,6 +366,90 @@ void tst_LayoutSettingsModel::brokenStoredForms()
         QCOMPARE(LayoutManager::getInstance()->pageCount(), pages);
     if (present)
         QCOMPARE(fileBytes(model.filePath(uuid)), content);
+}
+
+void tst_LayoutSettingsModel::damagedFormIsNeverReplaced_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+
+    QTest::newRow("stray < in the middle") << sheetsForm(9, true) << true;
+    QTest::newRow("not a layout") << QByteArray("<html/>") << true;
+    QTest::newRow("truncated layout") << sheetsForm(9, false).left(300) << true;
+    QTest::newRow("whole form") << sheetsForm(9, false) << false;
+}
+
+// A form opened damaged holds only what could be read: saving it keeps the
+// file byte for byte and stores the form as a new template, which later saves
+// go to. A whole form is saved in place.
+void tst_LayoutSettingsModel::damagedFormIsNeverReplaced()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    const QString uuid = QStringLiteral("11111111-2222-3333-4444-555555555555");
+    const QString path = model.filePath(uuid);
+    QVERIFY(writeFile(path, content));
+    model.refresh();
+    QSignalSpy damagedChanged(&model, &LayoutSettingsModel::damagedChanged);
+    if (damaged)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(model.openLayout(uuid), !damaged);
+    QCOMPARE(model.damaged(), damaged);
+    QCOMPARE(damagedChanged.count(), damaged ? 1 : 0);
+
+    model.setName(QStringLiteral("Edited"));
+    QVERIFY(model.saveLayout(uuid));
+    if (!damaged) {
+        QCOMPARE(model.uuid(), uuid);
+        QCOMPARE(model.message(), QString());
+        QCOMPARE(fileBytes(path), engineBytes());
+        QCOMPARE(QDir(store.path()).entryList(QDir::Files).size(), 1);
+        return;
+    }
+    QCOMPARE(fileBytes(path), content);
+    QVERIFY(model.uuid() != uuid);
+    QVERIFY(!model.damaged());
+    QCOMPARE(model.message(), QStringLiteral("LayoutSavedAsNew"));
+    const QString saved = model.filePath(model.uuid());
+    QCOMPARE(fileBytes(saved), engineBytes());
+    QCOMPARE(QDir(store.path()).entryList(QDir::Files).size(), 2);
+
+    // The next save goes to the new template; the damaged file stays.
+    model.setName(QStringLiteral("Edited again"));
+    QVERIFY(model.saveLayout(model.uuid()));
+    QCOMPARE(fileBytes(path), content);
+    QCOMPARE(fileBytes(saved), engineBytes());
+    QCOMPARE(model.message(), QString());
+    QCOMPARE(QDir(store.path()).entryList(QDir::Files).size(), 2);
+}
+
+// The engine is shared: once another user puts its own document in, the form
+// opened here is no longer held, until it is opened again.
+void tst_LayoutSettingsModel::heldFollowsTheEngine()
+{
+    QTemporaryDir store;
+    LayoutSettingsModel model(store.path());
+    const QString uuid = QStringLiteral("11111111-2222-3333-4444-666666666666");
+    QVERIFY(writeFile(model.filePath(uuid), sheetsForm(2, false)));
+    QVERIFY(model.openLayout(uuid));
+    QVERIFY(model.held());
+
+    QSignalSpy heldChanged(&model, &LayoutSettingsModel::heldChanged);
+    auto *manager = LayoutManager::getInstance();
+    manager->addPage();
+    QVERIFY(model.held());
+    QCOMPARE(heldChanged.count(), 0);
+
+    manager->setLayout(std::make_shared<Report::Decorator::Entities::LayoutNode>());
+    QVERIFY(!model.held());
+    QCOMPARE(heldChanged.count(), 1);
+
+    QVERIFY(model.openLayout(uuid));
+    QVERIFY(model.held());
+    QCOMPARE(heldChanged.count(), 2);
 }
 
 QTEST_MAIN(tst_LayoutSettingsModel)

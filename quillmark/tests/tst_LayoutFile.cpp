@@ -91,6 +91,9 @@ private slots:
     void documentRoundTrip_data();
     void documentRoundTrip();
     void modelAfterReading();
+    void everyControlHasItsOwnUuid_data();
+    void everyControlHasItsOwnUuid();
+    void fragmentControlsHaveTheirOwnUuids();
 
     void missingFile();
     void notXml();
@@ -394,7 +397,8 @@ void tst_LayoutFile::modelAfterReading()
     const auto children = layout->details().front()->childs();
     QCOMPARE(int(children.size()), 3);
 
-    // A control without id takes its own uuid as id; an id that is no uuid gives the null uuid.
+    // A control without id takes its own uuid as id; an id that is no uuid stays
+    // the id, and the control gets a uuid of its own.
     const auto text = std::dynamic_pointer_cast<ControlItem>(children[0]);
     QVERIFY(!text->uuid().isNull());
     QCOMPARE(text->idN(), text->uuid().toString());
@@ -402,7 +406,7 @@ void tst_LayoutFile::modelAfterReading()
     QVERIFY(!text->isHeader() && !text->isFooter());
     const auto line = std::dynamic_pointer_cast<ControlItem>(children[1]);
     QCOMPARE(line->idN(), QStringLiteral("x"));
-    QVERIFY(line->uuid().isNull());
+    QVERIFY(!line->uuid().isNull());
     const auto field = std::dynamic_pointer_cast<ControlItem>(children[2]);
     QCOMPARE(field->uuid(), QUuid(QStringLiteral("{00000000-0000-0000-0000-0000000000b2}")));
 
@@ -424,6 +428,113 @@ void tst_LayoutFile::modelAfterReading()
     const auto position = std::dynamic_pointer_cast<Entities::PositionAttribute>(line->attributes());
     QVERIFY(position->isLine());
     QCOMPARE(position->line(), QLineF(1, 0, 0, 0));
+}
+
+namespace {
+
+const QString uuidA = QStringLiteral("{5a1e0c11-0000-4000-8000-0000000000a1}");
+const QString uuidB = QStringLiteral("{5a1e0c11-0000-4000-8000-0000000000b2}");
+
+QString textWithId(const QString &id, const QString &value)
+{
+    return QStringLiteral("<text id=\"%1\" posX=\"10\" posY=\"10\" width=\"20\" height=\"5\">%2</text>").arg(id, value);
+}
+
+// The controls of a document: header, footer, then page by page.
+std::vector<std::shared_ptr<ControlItem>> controlsOf(const std::shared_ptr<LayoutNode> &layout)
+{
+    std::vector<std::shared_ptr<ControlItem>> controls;
+    const auto add = [&controls](const std::vector<Entities::ChildItems::ItemPtr> &items) {
+        for (const auto &item : items)
+            controls.push_back(std::dynamic_pointer_cast<ControlItem>(item));
+    };
+    if (layout->pageheader())
+        add(layout->pageheader()->childs());
+    if (layout->pagefooter())
+        add(layout->pagefooter()->childs());
+    for (const auto &page : layout->details())
+        add(page->childs());
+    return controls;
+}
+
+} // namespace
+
+void tst_LayoutFile::everyControlHasItsOwnUuid_data()
+{
+    QTest::addColumn<QString>("document");
+    // The id of each control in the file, in the order of controlsOf.
+    QTest::addColumn<QStringList>("ids");
+    // Whether the control keeps the uuid its id names ("kept") or gets a fresh
+    // one ("fresh"); its id stays as read either way.
+    QTest::addColumn<QStringList>("uuids");
+
+    const auto page = [](const QString &controls) { return pageWith(controls); };
+    QTest::newRow("ids that are no uuids") << page(textWithId("x", "one") + textWithId("y", "two"))
+                                           << QStringList{"x", "y"} << QStringList{"fresh", "fresh"};
+    QTest::newRow("one uuid twice") << page(textWithId(uuidA, "one") + textWithId(uuidA, "two"))
+                                    << QStringList{uuidA, uuidA} << QStringList{"kept", "fresh"};
+    QTest::newRow("the same id that is no uuid twice") << page(textWithId("x", "one") + textWithId("x", "two"))
+                                                       << QStringList{"x", "x"} << QStringList{"fresh", "fresh"};
+    QTest::newRow("own uuids") << page(textWithId(uuidA, "one") + textWithId(uuidB, "two")) << QStringList{uuidA, uuidB}
+                               << QStringList{"kept", "kept"};
+    QTest::newRow("a uuid of the header again on a page")
+        << QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"report\"><header>%1</header><pages>"
+                          "<page datasource=\"ds\"><items>%2</items></page></pages></Quenlo>")
+               .arg(textWithId(uuidA, "top"), textWithId(uuidA, "body"))
+        << QStringList{uuidA, uuidA} << QStringList{"kept", "fresh"};
+    QTest::newRow("one uuid on two pages")
+        << QStringLiteral("<Quenlo version=\"1\" name=\"n\" type=\"report\"><pages>"
+                          "<page datasource=\"a\"><items>%1</items></page>"
+                          "<page datasource=\"b\"><items>%2</items></page></pages></Quenlo>")
+               .arg(textWithId(uuidB, "first"), textWithId(uuidB, "second"))
+        << QStringList{uuidB, uuidB} << QStringList{"kept", "fresh"};
+}
+
+// The editor tells controls apart by uuid: after reading, no two controls share
+// one and none is null, while the file keeps every id as it was.
+void tst_LayoutFile::everyControlHasItsOwnUuid()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, ids);
+    QFETCH(QStringList, uuids);
+    LayoutReader reader;
+    reader.setForCustom(true);
+    const auto layout = reader.readString(document);
+    QVERIFY(layout);
+    const auto controls = controlsOf(layout);
+    QCOMPARE(int(controls.size()), ids.size());
+    QSet<QUuid> seen;
+    const QString written = LayoutWriter().writeToString(layout);
+    for (int i = 0; i < ids.size(); ++i) {
+        const auto &control = controls[size_t(i)];
+        QVERIFY(control);
+        QVERIFY2(!control->uuid().isNull(), qPrintable(ids[i]));
+        QVERIFY2(!seen.contains(control->uuid()), qPrintable(QStringLiteral("control %1 repeats a uuid").arg(i)));
+        seen.insert(control->uuid());
+        QCOMPARE(control->idN(), ids[i]);
+        QCOMPARE(control->uuid() == QUuid(ids[i]), uuids[i] == QLatin1String("kept"));
+    }
+    for (const QString &id : ids) {
+        const QString attribute = QStringLiteral("id=\"%1\"").arg(id);
+        QCOMPARE(written.count(attribute), document.count(attribute));
+    }
+}
+
+// Fragments too: a read gives its controls uuids of their own.
+void tst_LayoutFile::fragmentControlsHaveTheirOwnUuids()
+{
+    LayoutReader reader;
+    reader.setForCustom(true);
+    const QString fragment = QStringLiteral("<pages><page datasource=\"a\"><items>%1</items></page></pages>")
+                                 .arg(textWithId(uuidA, "one") + textWithId(uuidA, "two") + textWithId("x", "three"));
+    const auto pages = reader.readDetailFromString(fragment);
+    QCOMPARE(int(pages.size()), 1);
+    QSet<QUuid> fragmentUuids;
+    for (const auto &item : pages.front()->childs()) {
+        QVERIFY(!item->uuid().isNull());
+        fragmentUuids.insert(item->uuid());
+    }
+    QCOMPARE(fragmentUuids.size(), 3);
 }
 
 void tst_LayoutFile::missingFile()

@@ -14,6 +14,7 @@
 #include "decorator/entities/PageHeaderFooterNode.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
+#include "formular/manager/LineManager.h"
 #include "formular/manager/PrinterManager.h"
 
 #include <QImage>
@@ -531,22 +532,51 @@ void tst_LayoutModel::lineHitTest_data()
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<QLineF>("line");
     QTest::addColumn<bool>("hit");
+    // Where the probe through the point met the line; null: not handed over.
+    QTest::addColumn<QPointF>("crossing");
     const QLineF horizontal(0, 0, 10, 0);
-    QTest::newRow("half a margin above") << QPointF(5, 0.5) << horizontal << true;
-    QTest::newRow("beyond the margin") << QPointF(5, 1.5) << horizontal << false;
-    QTest::newRow("near the end point") << QPointF(10.8, 0) << horizontal << true;
-    QTest::newRow("past the end point") << QPointF(11.5, 0) << horizontal << false;
-    QTest::newRow("zero length, inside") << QPointF(2.5, 2.5) << QLineF(2, 2, 2, 2) << true;
-    QTest::newRow("zero length, outside") << QPointF(4, 2) << QLineF(2, 2, 2, 2) << false;
+    const QLineF slanted(2, 2, 8, 8);
+    QTest::newRow("on the segment") << QPointF(5, 0) << horizontal << true << QPointF(5, 0);
+    QTest::newRow("half a margin above") << QPointF(5, 0.5) << horizontal << true << QPointF(5, 0);
+    QTest::newRow("slanted, half a margin off") << QPointF(5.3, 4.7) << slanted << true << QPointF(5, 5);
+    QTest::newRow("beyond the margin") << QPointF(5, 1.5) << horizontal << false << QPointF(5, 0);
+    QTest::newRow("beside the segment, within the margin")
+        << QPointF(10.8, 0) << horizontal << true << QPointF(10.8, 0);
+    QTest::newRow("beside the segment, outside the margin")
+        << QPointF(11.5, 0) << horizontal << false << QPointF(11.5, 0);
+    QTest::newRow("meets the line at the origin") << QPointF(0, 0.5) << horizontal << true << QPointF();
+    QTest::newRow("zero length, inside") << QPointF(2.5, 2.5) << QLineF(2, 2, 2, 2) << true << QPointF();
+    QTest::newRow("zero length, outside") << QPointF(4, 2) << QLineF(2, 2, 2, 2) << false << QPointF();
 }
 
+// The hit test hands where it met the line to the line manager, also for a
+// miss and beside the segment; a crossing at the null point is not handed over.
 void tst_LayoutModel::lineHitTest()
 {
     QFETCH(QPointF, point);
     QFETCH(QLineF, line);
     QFETCH(bool, hit);
-    QPointF crossing;
-    QCOMPARE(PositionAttribute::intersectionPoint(point, line, 1.0, &crossing), hit);
+    QFETCH(QPointF, crossing);
+    auto *lineManager = FEManager::getInstance()->lineManager();
+    const double margin = lineManager->clickMargin();
+    const auto restore = qScopeGuard([lineManager, margin] { lineManager->setClickMargin(margin); });
+    lineManager->setClickMargin(1.0);
+    const QPointF before(-99, -99);
+    lineManager->setIntersectPoint(before);
+    QSignalSpy changed(lineManager, &Report::Formular::Manager::LineManager::intersectPointChanged);
+
+    PositionAttribute position;
+    QCOMPARE(position.intersectionPoint(point, line), hit);
+    if (crossing.isNull()) {
+        QCOMPARE(lineManager->intersectPoint(), before);
+        QCOMPARE(changed.count(), 0);
+    } else {
+        QVERIFY2(QLineF(lineManager->intersectPoint(), crossing).length() < 1e-9,
+                 qPrintable(QStringLiteral("met at (%1, %2)")
+                                .arg(lineManager->intersectPoint().x())
+                                .arg(lineManager->intersectPoint().y())));
+        QCOMPARE(changed.count(), 1);
+    }
 }
 
 QTEST_MAIN(tst_LayoutModel)

@@ -6,7 +6,8 @@ import Norvane.Report.Decorator.QMLEnums 1.0
 
 // From the main window to the form editor and back: Settings, Templates, New;
 // draw a text, type, save; edit it, move the text by its move handle, save
-// under another name; edit again: the text is where it was moved.
+// under another name; edit again: the text is where it was moved. A fill-in
+// page whose form another user of the form engine replaced is left.
 TestCase {
     id: testCase
     name: "ReportTemplates"
@@ -171,5 +172,54 @@ TestCase {
         verify(named("dimmer").visible)
         indicator.running = false
         verify(!named("dimmer").visible)
+    }
+
+    // Another user of the form engine (a workflow's report preview) puts its own
+    // document in while the fill-in page is open: back in the templates, the
+    // page does not show that document; Fill in shows the stored form again.
+    function test_6_fillInPageAfterAnotherUserOfTheEngine() {
+        mouseClick(named("newTemplateButton"))
+        var page = editorPage()
+        var canvas = named("formularHandler", page)
+        mouseClick(named("textAreaButton", page))
+        mousePress(canvas, 30 * dpm, 40 * dpm)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(canvas, (30 + 12 * step) * dpm, (40 + 2 * step) * dpm)
+        mouseRelease(canvas, 90 * dpm, 50 * dpm)
+        named("formularTextArea", page).text = "Stored form"
+        mouseClick(named("addPage", page))
+        compare(named("pageNumber", page).text, "2 / 2")
+        saveAs(page, "Two sheets")
+
+        mouseClick(named("fillInButton", templateRow("Two sheets")))
+        page = editorPage()
+        compare(named("pageNumber", page).text, "1 / 2")
+
+        // The device gallery, where the workflow takes the engine.
+        mouseClick(named("workspaceButton"))
+        verify(!named("layoutStackView").visible)
+        LayoutManager.readLayout(":/new_layout.xml")
+        compare(LayoutManager.pageCount, 1)
+
+        mouseClick(named("settingsButton"))
+        var stack = named("layoutStackView")
+        verify(stack.visible)
+        tryCompare(stack, "busy", false)
+        compare(stack.depth, 1, "the fill-in page of the replaced form is left")
+        tryCompare(stack, "busy", false)
+        tryCompare(templatesPage(), "opacity", 1)
+        verify(templatesPage().visible)
+        compare(named("storeMessage", templatesPage()).text,
+                qsTranslate("Platform", "LayoutClosedForReport"))
+
+        mouseClick(named("fillInButton", templateRow("Two sheets")))
+        page = editorPage()
+        compare(named("pageNumber", page).text, "1 / 2")
+        compare(LayoutSettingsModel.held, true)
+        compare(named("storeMessage", stack.get(0)).text, "")
+        named("formularMenu", page).back()
+        tryCompare(stack, "depth", 1)
+        FEManager.formularState = FormularState.DESIGN
+        verify(LayoutSettingsModel.deleteLayout(LayoutSettingsModel.uuid))
     }
 }

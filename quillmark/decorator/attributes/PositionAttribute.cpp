@@ -2,10 +2,13 @@
 
 #include "decorator/entities/FuzzyCompare.h"
 #include "decorator/entities/XmlText.h"
+#include "formular/manager/FEManager.h"
+#include "formular/manager/LineManager.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Report::Decorator::Entities {
@@ -182,23 +185,26 @@ std::shared_ptr<Item> PositionAttribute::core() const
     return storedCore();
 }
 
-bool PositionAttribute::intersectionPoint(const QPointF &point, const QLineF &line, double margin, QPointF *crossing)
+bool PositionAttribute::intersectionPoint(const QPointF &point, const QLineF &line)
 {
+    auto *lineManager = manager() ? manager()->lineManager() : nullptr;
+    const double margin = lineManager ? lineManager->clickMargin() : 2.0;
+
     QLineF probe = line.normalVector();
     probe.translate(point - line.p1());
     probe.setLength(2 * margin);
     probe.translate(probe.p1() - probe.center());
 
-    QPointF found(0, 0);
-    const auto kind = line.intersects(probe, &found);
+    QPointF crossing(0, 0);
+    const auto kind = line.intersects(probe, &crossing);
     double distance = 0.0;
     if (kind == QLineF::BoundedIntersection) {
-        distance = QLineF(point, found).length();
+        distance = QLineF(point, crossing).length();
     } else {
         distance = std::min(QLineF(point, line.p1()).length(), QLineF(point, line.p2()).length());
     }
-    if (crossing && !found.isNull())
-        *crossing = found;
+    if (lineManager && !crossing.isNull())
+        lineManager->setIntersectPoint(crossing);
     return margin >= distance;
 }
 

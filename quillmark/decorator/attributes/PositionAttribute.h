@@ -52,10 +52,10 @@ public:
 
     std::shared_ptr<Item> core() const override;
 
-    // Line hit test: does point lie within margin (mm) of line? The crossing of
-    // the line with the perpendicular probe through point is stored in
-    // *crossing when the two are not parallel.
-    static bool intersectionPoint(const QPointF &point, const QLineF &line, double margin, QPointF *crossing);
+    // Line hit test: does point lie within the line manager's click margin (mm)
+    // of line? Where the perpendicular probe through point meets the line (also
+    // beside the segment) goes to the line manager's intersect point.
+    bool intersectionPoint(const QPointF &point, const QLineF &line);
 
     void write(QXmlStreamWriter &writer) override;
     void readMySelf(QXmlStreamReader &reader, bool forCustom) override;

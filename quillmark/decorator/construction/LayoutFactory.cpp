@@ -287,8 +287,6 @@ LayoutFactory::Items LayoutFactory::childsByAreaState(const QString &dataSource)
 
 LayoutFactory::ItemPtr LayoutFactory::findItemByPosition(const QPointF &position, const QString &dataSource)
 {
-    auto *lineManager = d->manager ? d->manager->lineManager() : nullptr;
-    const double margin = lineManager ? lineManager->clickMargin() : 2.0;
     for (const auto &item : childsByAreaState(dataSource)) {
         auto control = std::dynamic_pointer_cast<ControlItem>(item);
         auto attribute =
@@ -296,7 +294,7 @@ LayoutFactory::ItemPtr LayoutFactory::findItemByPosition(const QPointF &position
         if (!attribute)
             continue;
         if (attribute->isLine()) {
-            if (PositionAttribute::intersectionPoint(position, attribute->line(), margin, nullptr))
+            if (attribute->intersectionPoint(position, attribute->line()))
                 return item;
         } else if (attribute->rect().contains(position)) {
             return item;

@@ -227,6 +227,18 @@ void LayoutReader::readFragmentPages()
     }
 }
 
+namespace {
+
+void giveControlsOwnUuids(const std::vector<LayoutReader::DetailPtr> &pages)
+{
+    std::vector<Entities::ChildItems *> bands;
+    for (const auto &page : pages)
+        bands.push_back(page.get());
+    Entities::ChildItems::giveControlsOwnUuids(bands);
+}
+
+} // namespace
+
 std::vector<LayoutReader::DetailPtr> LayoutReader::readDetails()
 {
     if (d->readsCallerDevice && !d->callerDevice)
@@ -243,6 +255,7 @@ std::vector<LayoutReader::DetailPtr> LayoutReader::readDetails()
             if (d->xml.atEnd()) {
                 if (ownFile)
                     d->file.close();
+                giveControlsOwnUuids(d->pages);
                 return d->pages;
             }
             d->xml.readNext();

@@ -5,6 +5,8 @@
 #include "decorator/controls/LineControl.h"
 #include "decorator/controls/TextControl.h"
 
+#include <QSet>
+#include <QUuid>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -57,6 +59,23 @@ void ChildItems::removeItem(const ItemPtr &item)
     auto found = std::find(m_childs->begin(), m_childs->end(), item);
     if (found != m_childs->end())
         m_childs->erase(found);
+}
+
+void ChildItems::giveControlsOwnUuids(const std::vector<ChildItems *> &bands)
+{
+    QSet<QUuid> taken;
+    for (const ChildItems *band : bands) {
+        if (!band)
+            continue;
+        for (const auto &child : *band->m_childs) {
+            auto control = std::dynamic_pointer_cast<ControlItem>(child);
+            if (!control)
+                continue;
+            if (control->uuid().isNull() || taken.contains(control->uuid()))
+                control->setUuid(QUuid::createUuid());
+            taken.insert(control->uuid());
+        }
+    }
 }
 
 void ChildItems::writeChilds(QXmlStreamWriter &writer)

@@ -23,6 +23,11 @@ public:
     void addItem(ItemPtr item);
     void removeItem(const ItemPtr &item);
 
+    // The editor tells controls apart by uuid alone: a control of these bands
+    // read without a uuid of its own (its id is no uuid) or with one that an
+    // earlier control already has gets a fresh uuid. Its id text stays as read.
+    static void giveControlsOwnUuids(const std::vector<ChildItems *> &bands);
+
     void writeChilds(QXmlStreamWriter &writer) override;
     void readChilds(QXmlStreamReader &reader, bool forCustom, bool isHeader, bool isFooter,
                     QQuickItem *parent) override;

@@ -265,6 +265,10 @@ void LayoutNode::readMySelf(QXmlStreamReader &reader, bool forCustom)
             }
         }
     }
+    std::vector<ChildItems *> bands{d->pageheader.get(), d->pagefooter.get()};
+    for (const auto &detail : d->details)
+        bands.push_back(detail.get());
+    ChildItems::giveControlsOwnUuids(bands);
 }
 
 void LayoutNode::componentComplete()

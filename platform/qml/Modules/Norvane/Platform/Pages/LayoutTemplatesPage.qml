@@ -15,20 +15,25 @@ Page {
     readonly property string designerUrl: "qrc:/Modules/Norvane/Report/Formular/Editor/Pages/FormularDesign.qml"
     readonly property string fillInUrl: "qrc:/Modules/Norvane/Report/Formular/Editor/Pages/FormularFormular.qml"
     property string pendingDelete: ""
+    // Why the editor page was left without the user asking ("" when it was not).
+    property string closedNotice: ""
 
     function newTemplate() {
+        closedNotice = ""
         LayoutSettingsModel.newLayout()
         FEManager.formularState = FormularState.DESIGN
         return layoutStackView.push(designerUrl)
     }
 
     function editTemplate(uuid) {
+        closedNotice = ""
         LayoutSettingsModel.openLayout(uuid)
         FEManager.formularState = FormularState.DESIGN
         return layoutStackView.push(designerUrl)
     }
 
     function fillInTemplate(uuid) {
+        closedNotice = ""
         LayoutSettingsModel.openLayout(uuid)
         FEManager.formularState = FormularState.FORMULAR
         return layoutStackView.push(fillInUrl)
@@ -45,6 +50,20 @@ Page {
 
     // Back from an editor page: the list shows what was saved or deleted there.
     StackView.onActivated: LayoutSettingsModel.refresh()
+
+    // Another user of the form engine (a workflow's report) put its own document
+    // in: the editor pages would show and print that one, so they are left.
+    Connections {
+        target: LayoutSettingsModel
+        function onHeldChanged() {
+            if (LayoutSettingsModel.held || layoutStackView.depth < 2)
+                return
+            templatesPage.closedNotice = qsTranslate("Platform", "LayoutClosedForReport")
+            // With its transition: an immediate pop would leave this page at the
+            // opacity its push transition gave it.
+            layoutStackView.pop(null)
+        }
+    }
 
     QZControls.ConfirmPopup {
         id: deleteTemplateConfirm
@@ -103,11 +122,12 @@ Page {
         anchors.right: parent.right
         anchors.margins: 10
         height: visible ? implicitHeight + 10 : 0
-        visible: LayoutSettingsModel.message !== ""
+        visible: text !== ""
         wrapMode: Text.Wrap
         color: "#B00020"
         font.pixelSize: QZDefinitions.Size.ItemContentSize
-        text: qsTranslate("Platform", LayoutSettingsModel.message)
+        text: LayoutSettingsModel.message !== "" ? qsTranslate("Platform", LayoutSettingsModel.message)
+                                                 : templatesPage.closedNotice
     }
 
     Label {

@@ -121,6 +121,34 @@ Page {
         color: QZDefinitions.Color.Border
     }
 
+    // A form read from a damaged file: the canvas holds only what could be read.
+    Rectangle {
+        id: damagedNotice
+        objectName: "damagedNotice"
+        visible: typeof LayoutSettingsModel !== "undefined" && LayoutSettingsModel.damaged === true
+        z: 1
+        anchors.top: headerborder.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: formularScroll.horizontalCenter
+        width: Math.min(formularScroll.width - 20, damagedText.implicitWidth + 24)
+        height: damagedText.height + 10
+        radius: 4
+        color: "#FDECEA"
+        border.color: "#B00020"
+
+        Label {
+            id: damagedText
+            objectName: "damagedText"
+            anchors.centerIn: parent
+            width: parent.width - 24
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "#B00020"
+            font.pixelSize: 14
+            text: qsTranslate("Quillmark", "LayoutDamagedNotice")
+        }
+    }
+
     QZControls.ConfirmPopup {
         id: deletePopup
         objectName: "deletePopup"

@@ -19,14 +19,6 @@ namespace {
 constexpr int OrvexPollIntervalMs = 2000;
 }
 
-struct FileSystemHelper::Private
-{
-    std::unique_ptr<DriveProbe> probe;
-    std::unique_ptr<MediaWatcher> watcher;
-    bool forceMount = false;
-    QStringList driveCache;
-};
-
 FileSystemHelper::FileSystemHelper(QObject *parent)
     : FileSystemHelper(std::make_unique<LinuxDriveProbe>(), new MountTableWatcher, parent)
 {
@@ -34,17 +26,16 @@ FileSystemHelper::FileSystemHelper(QObject *parent)
 
 FileSystemHelper::FileSystemHelper(std::unique_ptr<DriveProbe> probe, MediaWatcher *watcher, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>())
+    , m_probe(probe ? std::move(probe) : std::make_unique<LinuxDriveProbe>())
+    , m_watcher(watcher)
 {
-    d->watcher.reset(watcher);
-    d->probe = probe ? std::move(probe) : std::make_unique<LinuxDriveProbe>();
     getDrivesList();
-    if (d->watcher)
-        d->watcher->setProperty("isOrvex", isOrvex());
+    if (m_watcher)
+        m_watcher->setProperty("isOrvex", isOrvex());
     qRegisterMetaType<QFileInfo>("QFileInfo");
-    if (d->watcher) {
-        connect(d->watcher.get(), &MediaWatcher::deviceAdded, this, &FileSystemHelper::slotDeviceAdded);
-        connect(d->watcher.get(), &MediaWatcher::deviceRemoved, this, &FileSystemHelper::slotDeviceRemoved);
+    if (m_watcher) {
+        connect(m_watcher.get(), &MediaWatcher::deviceAdded, this, &FileSystemHelper::slotDeviceAdded);
+        connect(m_watcher.get(), &MediaWatcher::deviceRemoved, this, &FileSystemHelper::slotDeviceRemoved);
     } else {
         qCCritical(lcFileDialogHelper) << "usb notifier is null!";
     }
@@ -55,15 +46,15 @@ FileSystemHelper::~FileSystemHelper() = default;
 QStringList FileSystemHelper::getDrivesList()
 {
     if (isOrvex()) {
-        const QStringList media = d->probe->removableMedia();
-        if (media != d->driveCache) {
-            d->driveCache = media;
+        const QStringList media = m_probe->removableMedia();
+        if (media != m_driveCache) {
+            m_driveCache = media;
             emit drivesListChanged();
         }
     } else {
-        d->driveCache = getWindowsDrives();
+        m_driveCache = getWindowsDrives();
     }
-    return d->driveCache;
+    return m_driveCache;
 }
 
 QStringList FileSystemHelper::removeAbleDrives()
@@ -83,24 +74,24 @@ QStringList FileSystemHelper::getRemoveableDrivesList()
 
 bool FileSystemHelper::orvexForceMount() const
 {
-    return d->forceMount;
+    return m_forceMount;
 }
 
 bool FileSystemHelper::isRemoveableDrive(const QString &path)
 {
-    return !path.isEmpty() && d->probe->isRemovable(path);
+    return !path.isEmpty() && m_probe->isRemovable(path);
 }
 
 void FileSystemHelper::startNotifier()
 {
-    if (d->watcher)
-        d->watcher->start();
+    if (m_watcher)
+        m_watcher->start();
 }
 
 void FileSystemHelper::stopNotifier()
 {
-    if (d->watcher)
-        d->watcher->stop();
+    if (m_watcher)
+        m_watcher->stop();
 }
 
 bool FileSystemHelper::pathIsWritable(const QString &path) const
@@ -157,9 +148,9 @@ void FileSystemHelper::slotDeviceRemoved(const QString &dev)
 
 void FileSystemHelper::setOrvexForceMount(bool orvexForceMount)
 {
-    if (d->forceMount == orvexForceMount)
+    if (m_forceMount == orvexForceMount)
         return;
-    d->forceMount = orvexForceMount;
+    m_forceMount = orvexForceMount;
     if (orvexForceMount && isOrvex())
         performOrvexUsbPoll();
     emit orvexForceMountChanged(orvexForceMount);
@@ -167,10 +158,10 @@ void FileSystemHelper::setOrvexForceMount(bool orvexForceMount)
 
 void FileSystemHelper::performOrvexUsbPoll()
 {
-    if (!isOrvex() || !d->forceMount)
+    if (!isOrvex() || !m_forceMount)
         return;
-    if (d->watcher && d->watcher->isRunning()) {
-        const QStringList media = d->probe->removableMedia();
+    if (m_watcher && m_watcher->isRunning()) {
+        const QStringList media = m_probe->removableMedia();
         // Listing a medium's folder makes an automounter mount it.
         for (const QString &medium : media)
             QDir(medium).entryList(QDir::NoFilter, QDir::NoSort);
@@ -182,7 +173,7 @@ void FileSystemHelper::performOrvexUsbPoll()
 
 QStringList FileSystemHelper::getWindowsDrives()
 {
-    return d->probe->drives();
+    return m_probe->drives();
 }
 
 bool FileSystemHelper::isOrvex()

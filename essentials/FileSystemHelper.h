@@ -64,6 +64,11 @@ private:
     bool isOrvex();
     void forceMountOrvexUsb();
 
-    struct Private;
-    std::unique_ptr<Private> d;
+    // Where the drives come from; this machine's unless a test gives its own.
+    std::unique_ptr<DriveProbe> m_probe;
+    // The USB notifier; none leaves the helper without device notices.
+    std::unique_ptr<MediaWatcher> m_watcher;
+    bool m_forceMount = false;
+    // The last drive list read, returned by drivesList.
+    QStringList m_driveCache;
 };

@@ -154,6 +154,12 @@ Item {
             verify(overlay.item)
         }
 
+        // The hand-over of the model is the overlay's own business.
+        function test_handOverIsPrivate() {
+            compare(typeof overlay._handOver, "undefined")
+            compare(typeof findChild(overlay, "priv").handOver, "function")
+        }
+
         function test_handleCanceledWhileHiddenShows() {
             overlay.handleCanceled()
             compare(overlay.show, true)

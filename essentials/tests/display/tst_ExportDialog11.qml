@@ -55,6 +55,15 @@ Item {
             return item
         }
         function ok() { return find("buttonAccepted") }
+        // The dialog's private helpers.
+        function priv() { return find("priv") }
+
+        // A folder accepted in the folder picker, as its accept button reports it.
+        function pickFolder(path) {
+            var picker = find("fileDialog")
+            picker.fileUrl = testHost.pathToUrl(path)
+            picker.accepted()
+        }
 
         function test_existingTargetRule() {
             // The source's own group first: the source is no target.
@@ -89,6 +98,68 @@ Item {
             compare(rejectedSpy.count, 1)
         }
 
+        // One confirmation is one export: while the busy notice is up, OK, Return
+        // and keypad Enter do nothing until reset().
+        function test_oneConfirmationOneExport_data() {
+            return [
+                { tag: "existing, OK clicked twice", mode: 0, first: "click", second: "click" },
+                { tag: "existing, Return twice on OK", mode: 0, first: "return", second: "return" },
+                { tag: "existing, click then Return", mode: 0, first: "click", second: "return" },
+                { tag: "existing, click then keypad Enter", mode: 0, first: "click", second: "enter" },
+                { tag: "new, keypad Enter twice in the name", mode: 1, first: "enter", second: "enter" },
+                { tag: "new, OK clicked twice", mode: 1, first: "click", second: "click" },
+                { tag: "new, click then keypad Enter", mode: 1, first: "click", second: "enter" },
+                { tag: "new, click then Return on OK", mode: 1, first: "click", second: "return" }
+            ]
+        }
+
+        function confirm(how) {
+            if (how === "click") {
+                mouseClick(ok())
+            } else if (how === "return") {
+                ok().forceActiveFocus()
+                keyClick(Qt.Key_Return)
+            } else {
+                find("fileNameTextField").forceActiveFocus()
+                keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            }
+        }
+
+        function test_oneConfirmationOneExport(data) {
+            if (data.mode === 0) {
+                find("groupCombo").currentIndex = 1
+            } else {
+                find("targetDsCombo").currentIndex = 1
+                pickFolder(testHost.tempPath())
+                find("fileNameTextField").text = "Site"
+            }
+            verify(ok().visible)
+            confirm(data.first)
+            compare(acceptedSpy.count, 1)
+            verify(find("exportBusyItem").visible)
+            confirm(data.second)
+            compare(acceptedSpy.count, 1, "a second report of the same confirmation")
+            compare(dataSourceManager.callNames().filter(function (n) { return n === "appendDataSource" }).length,
+                    data.mode, "new targets made")
+            compare(failedSpy.count, 0)
+            // reset() lifts the notice: the next confirmation reports again.
+            dialog.reset()
+            confirm(data.second)
+            compare(acceptedSpy.count, 2)
+        }
+
+        // The root offers the members of its interface; helpers are private, and
+        // the button bar belongs to the frame.
+        function test_interfaceOnly_data() {
+            return ["folderChosen", "accept"].map(function (m) { return { tag: m, member: m } })
+        }
+
+        function test_interfaceOnly(data) {
+            compare(typeof dialog[data.member], "undefined")
+            compare(typeof priv()[data.member], "function")
+            compare(find("buttonRow").parent, find("innerRect"))
+        }
+
         function test_newTargetRule_data() {
             return [
                 { tag: "no folder", folder: false, name: "Site", visible: false },
@@ -100,7 +171,7 @@ Item {
         function test_newTargetRule(data) {
             find("targetDsCombo").currentIndex = 1
             if (data.folder)
-                dialog.folderChosen(testHost.pathToUrl(testHost.makeFolder("x%y")), "")
+                priv().folderChosen(testHost.pathToUrl(testHost.makeFolder("x%y")), "")
             find("fileNameTextField").text = data.name
             compare(ok().visible, data.visible)
             // Back to mode 0 with no valid target.
@@ -119,7 +190,7 @@ Item {
         function test_newTarget(data) {
             var folder = testHost.makeFolder("a#b")
             find("targetDsCombo").currentIndex = 1
-            dialog.folderChosen(testHost.pathToUrl(folder), "")
+            priv().folderChosen(testHost.pathToUrl(folder), "")
             compare(dialog.targetFolderPath, folder)
             compare(find("targetPathText").text, folder + " ")
             find("fileNameTextField").text = data.name
@@ -151,7 +222,7 @@ Item {
         function test_testVanDrive(data) {
             testHost.setGlobalConfig("isOrvex", true)
             find("targetDsCombo").currentIndex = 1
-            dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()), data.usb)
+            priv().folderChosen(testHost.pathToUrl(testHost.tempPath()), data.usb)
             compare(dialog.targetUsb, data.usb)
             find("fileNameTextField").text = "Site"
             mouseClick(ok())
@@ -168,7 +239,7 @@ Item {
         function test_failure(data) {
             dataSourceManager.appendAnswer = data.answer
             find("targetDsCombo").currentIndex = 1
-            dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()), "")
+            priv().folderChosen(testHost.pathToUrl(testHost.tempPath()), "")
             find("fileNameTextField").text = "Site"
             mouseClick(ok())
             compare(failedSpy.count, 1)
@@ -188,7 +259,7 @@ Item {
 
         function test_keypadEnter() {
             find("targetDsCombo").currentIndex = 1
-            dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()), "")
+            priv().folderChosen(testHost.pathToUrl(testHost.tempPath()), "")
             var field = find("fileNameTextField")
             field.forceActiveFocus()
             keyClick(Qt.Key_Enter, Qt.KeypadModifier)

@@ -62,6 +62,8 @@ TestCase {
     function stack() { return find("exportStack") }
     function settle() { tryCompare(stack(), "busy", false) }
     function groupRow(name) { return findChild(find("groupList"), "groupRow_" + name) }
+    // The dialog's private helpers.
+    function priv() { return find("priv") }
 
     function test_existingTarget() {
         verify(find("existingDataSource").enabled)
@@ -93,6 +95,61 @@ TestCase {
         compare(stack().depth, 1)
         compare(dialog.targetDS, undefined)
         compare(find("groupList").currentIndex, -1)
+    }
+
+    // reset() goes back page by page with the stack's own transitions.
+    function test_resetPopsWithTransitions_data() {
+        return [
+            { tag: "existing-target page", depth: 2, to: "existing" },
+            { tag: "new-data-source page", depth: 2, to: "new" },
+            { tag: "wait page after an existing target", depth: 3, to: "existing wait" },
+            { tag: "wait page after a new target", depth: 3, to: "new wait" }
+        ]
+    }
+
+    function test_resetPopsWithTransitions(data) {
+        if (data.to.indexOf("existing") === 0) {
+            mouseClick(find("existingDataSource"))
+            settle()
+            mouseClick(groupRow("Archive"))
+            if (data.to === "existing wait")
+                mouseClick(find("acceptButton"))
+        } else {
+            mouseClick(find("newDataSource"))
+            settle()
+            if (data.to === "new wait") {
+                priv().folderChosen(testHost.pathToUrl(testHost.tempPath()))
+                mouseClick(find("acceptNewButton"))
+            }
+        }
+        settle()
+        compare(stack().depth, data.depth)
+        var busySeen = false
+        var watch = function () { busySeen = busySeen || stack().busy }
+        stack().busyChanged.connect(watch)
+        dialog.reset()
+        stack().busyChanged.disconnect(watch)
+        verify(busySeen || stack().busy, "reset() without the stack's transitions")
+        settle()
+        compare(stack().depth, 1)
+        compare(stack().currentItem, find("iniPage"))
+        for (var page of ["firstPage", "secondPage", "thirdPage"])
+            verify(!find(page).visible, page + " still shown")
+        // The start page takes clicks again.
+        mouseClick(find("newDataSource"))
+        settle()
+        compare(stack().currentItem, find("secondPage"))
+    }
+
+    // The root offers the members of its interface; helpers are private.
+    function test_interfaceOnly_data() {
+        return ["driveMode", "chosenFolderUrl", "folderChosen", "destinationFolder", "acceptExisting", "acceptNew"]
+               .map(function (m) { return { tag: m, member: m } })
+    }
+
+    function test_interfaceOnly(data) {
+        compare(typeof dialog[data.member], "undefined")
+        verify(typeof priv()[data.member] !== "undefined")
     }
 
     function test_sourceItselfHidesOk() {
@@ -135,7 +192,7 @@ TestCase {
         mouseClick(find("newDataSource"))
         settle()
         verify(!find("acceptNewButton").visible)
-        dialog.folderChosen(testHost.pathToUrl(folder))
+        priv().folderChosen(testHost.pathToUrl(folder))
         compare(find("fileButton").text, folder)
         find("nameInput").text = data.name
         find("dataSourceTypeCombo").currentIndex = data.type
@@ -173,7 +230,7 @@ TestCase {
         dataSourceManager.appendAnswer = "null"
         mouseClick(find("newDataSource"))
         settle()
-        dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()))
+        priv().folderChosen(testHost.pathToUrl(testHost.tempPath()))
         mouseClick(find("acceptNewButton"))
         tryCompare(failedSpy, "count", 1, 1000)
         // Nothing may follow the failure: longer than the completion timer, no
@@ -187,7 +244,7 @@ TestCase {
     function test_cancelAndReset() {
         mouseClick(find("newDataSource"))
         settle()
-        dialog.folderChosen(testHost.pathToUrl(testHost.tempPath()))
+        priv().folderChosen(testHost.pathToUrl(testHost.tempPath()))
         find("nameInput").text = "Kept"
         mouseClick(find("reject2Button"))
         compare(rejectedSpy.count, 1)
@@ -197,11 +254,13 @@ TestCase {
         compare(stack().depth, 1)
         compare(find("nameInput").text, "")
         compare(find("fileButton").text, "Select folder")
+        settle()
         // The last folder stays: OK is offered at once.
         mouseClick(find("newDataSource"))
         settle()
         verify(find("acceptNewButton").visible)
         dialog.reset()
+        settle()
         mouseClick(find("cancelExport"))
         compare(rejectedSpy.count, 2)
     }

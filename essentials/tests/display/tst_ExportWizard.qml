@@ -60,6 +60,12 @@ TestCase {
         return item
     }
     function settle() { tryCompare(stack(), "busy", false) }
+    // A page's private helpers (declared in its content item).
+    function pagePriv() {
+        var helpers = findChild(page().contentItem, "priv")
+        verify(helpers, "no helpers on " + page().objectName)
+        return helpers
+    }
 
     function openNewPage() {
         mouseClick(find("newDataSource"))
@@ -86,7 +92,7 @@ TestCase {
         var folder = testHost.makeFolder("out #1 50%")
         openNewPage()
         verify(!find("acceptNewButton").visible)
-        page().folderChosen(testHost.pathToUrl(folder))
+        pagePriv().folderChosen(testHost.pathToUrl(folder))
         compare(find("fileButton").text, folder)
         verify(find("acceptNewButton").visible)
         find("nameInput").text = data.name
@@ -133,6 +139,90 @@ TestCase {
         compare(stack().depth, 1)
         compare(wizard.targetDS, undefined)
         compare(wizard.targetFolderPath, "")
+        settle()
+        compare(page().objectName, "initPage")
+    }
+
+    // reset() goes back page by page with the stack's own transitions.
+    function test_resetPopsWithTransitions_data() {
+        return [
+            { tag: "new-data-source page", depth: 2, to: "new" },
+            { tag: "existing-source page", depth: 3, to: "existing" },
+            { tag: "wait page after a new target", depth: 3, to: "new wait" },
+            { tag: "wait page after an existing target", depth: 4, to: "existing wait" }
+        ]
+    }
+
+    function test_resetPopsWithTransitions(data) {
+        if (data.to.indexOf("new") === 0) {
+            openNewPage()
+            if (data.to === "new wait") {
+                pagePriv().folderChosen(testHost.pathToUrl(testHost.tempPath()))
+                mouseClick(find("acceptNewButton"))
+            }
+        } else {
+            mouseClick(find("existingDataSource"))
+            settle()
+            mouseClick(find("groupDelegate_Archive"))
+            settle()
+            if (data.to === "existing wait") {
+                mouseClick(find("sourceDelegate_A1"))
+                tryCompare(findChild(find("sourceDelegate_A1"), "__mouseTimer"), "running", false)
+                mouseClick(find("acceptNewButton"))
+            }
+        }
+        settle()
+        compare(stack().depth, data.depth)
+        var busySeen = false
+        var watch = function () { busySeen = busySeen || stack().busy }
+        stack().busyChanged.connect(watch)
+        wizard.reset()
+        stack().busyChanged.disconnect(watch)
+        verify(busySeen || stack().busy, "reset() without the stack's transitions")
+        settle()
+        compare(stack().depth, 1)
+        compare(page().objectName, "initPage")
+        verify(page().visible)
+        // The start page takes clicks again.
+        mouseClick(find("newDataSource"))
+        settle()
+        compare(page().objectName, "newPage")
+    }
+
+    // One confirmation on the new-data-source page makes one target: a second
+    // one while the wait page is up (the stack's transition keeps clicks away,
+    // the page's own OK step must not rely on that) creates nothing.
+    function test_newTargetConfirmedOnce() {
+        openNewPage()
+        var helpers = pagePriv()
+        helpers.folderChosen(testHost.pathToUrl(testHost.tempPath()))
+        mouseClick(find("acceptNewButton"))
+        helpers.accept()
+        compare(dataSourceManager.callNames(), ["generateUUID", "appendDataSource"])
+        tryCompare(acceptedSpy, "count", 1, 1000)
+        wait(600)
+        compare(acceptedSpy.count, 1)
+        settle()
+        compare(stack().depth, 3)
+    }
+
+    // The pages offer no members of their own; the wizard only its interface.
+    function test_interfaceOnly() {
+        compare(typeof wizard.showWaitPage, "undefined")
+        compare(typeof wizard.confirmTarget, "undefined")
+        openNewPage()
+        for (var member of ["driveMode", "chosenFolderUrl", "folderChosen", "destinationFolder", "accept"]) {
+            compare(typeof page()[member], "undefined", member)
+            verify(typeof pagePriv()[member] !== "undefined", member)
+        }
+        find("newHeader").back()
+        settle()
+        mouseClick(find("existingDataSource"))
+        settle()
+        compare(typeof page().currentGroupName, "undefined")
+        mouseClick(find("groupDelegate_Archive"))
+        settle()
+        compare(typeof page().exportSourceName, "undefined")
     }
 
     function test_typeStartsWithTavoraOnEachVisit() {
@@ -194,7 +284,7 @@ TestCase {
     function test_creationFails(data) {
         dataSourceManager.appendAnswer = data.answer
         openNewPage()
-        page().folderChosen(testHost.pathToUrl(testHost.tempPath()))
+        pagePriv().folderChosen(testHost.pathToUrl(testHost.tempPath()))
         mouseClick(find("acceptNewButton"))
         tryCompare(failedSpy, "count", 1, 1000)
         // Nothing may follow the failure: longer than the completion timer, no
@@ -319,6 +409,7 @@ TestCase {
         compare(page().objectName, "newPage")
         wizard.reset()
         compare(stack().depth, 1)
+        settle()
     }
 
     function test_closePopupsClosesWithoutSignals() {

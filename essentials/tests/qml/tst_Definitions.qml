@@ -128,6 +128,39 @@ TestCase {
         user.destroy()
     }
 
+    // Common offers the members of its table and no more; the test-van flag
+    // comes from a script of the Functions folder.
+    function test_commonHoldsItsTable_data() {
+        return [
+            { tag: "isOrvex", member: "isOrvex", present: false },
+            { tag: "iconVendor", member: "iconVendor", present: false },
+            { tag: "credits", member: "credits", present: true },
+            { tag: "getLocale", member: "getLocale", present: true }
+        ]
+    }
+
+    function test_commonHoldsItsTable(data) {
+        compare(Common[data.member] !== undefined, data.present)
+    }
+
+    function test_hostScriptReadsTestVanFlag_data() {
+        return [
+            { tag: "absent", set: false, value: undefined, expected: false },
+            { tag: "true", set: true, value: true, expected: true },
+            { tag: "not a bool", set: true, value: "true", expected: false }
+        ]
+    }
+
+    function test_hostScriptReadsTestVanFlag(data) {
+        if (data.set)
+            testHost.setGlobalConfig("isOrvex", data.value)
+        var user = Qt.createQmlObject("import QtQml 2.15; import \"qrc:/Modules/Norvane/Components/Functions/Host.js\" as Host; "
+                                      + "QtObject { function orvex() { return Host.isOrvex() } }", testCase, "HostUser")
+        compare(user.orvex(), data.expected)
+        user.destroy()
+        testHost.removeGlobalConfig("isOrvex")
+    }
+
     // Common is read per object when it is created.
     function test_hoverFollowsGlobalConfigAtCreation() {
         var before = createCommonUser("readonly property var hover: Common.hoverEnabled")

@@ -51,8 +51,6 @@ TestCase {
         { module: "Display", type: "ExportWizardExistingFolderPage", files: { "1.0": "ExportWizardExistingFolderPage_10.qml" } },
         { module: "Display", type: "ExportWizardExistingSourcePage", files: { "1.0": "ExportWizardExistingSourcePage_10.qml" } },
         { module: "Display", type: "ExportWizardWaitPage", files: { "1.0": "ExportWizardWaitPage_10.qml" } },
-        { module: "Display", type: "DialogBar", files: { "1.0": "DialogBar.qml" } },
-        { module: "Display", type: "DialogBarButton", files: { "1.0": "DialogBarButton.qml" } },
         { module: "Styles", type: "FilterButton", files: { "1.0": "FilterButtonStyle_10.qml" } },
         { module: "Styles", type: "PageTab", files: { "1.0": "PageTabStyle_10.qml" } },
         { module: "Styles", type: "Switch", files: { "1.0": "SwitchStyle_10.qml" } },
@@ -183,5 +181,22 @@ TestCase {
                                       + "\n" + data.type + " {}", testCase, "resolve_" + data.file)
         verify(String(item).indexOf(data.file + "_QMLTYPE") === 0, String(item))
         item.destroy()
+    }
+
+    // Folders that are no module: their users import them by path.
+    function test_folderImports_data() {
+        return [
+            { tag: "DialogBar", folder: "DialogBar", type: "DialogBar" },
+            { tag: "DialogBarButton", folder: "DialogBar", type: "DialogBarButton" }
+        ]
+    }
+
+    function test_folderImports(data) {
+        verify(!testHost.readText(base + data.folder + "/qmldir"), data.folder + " has a qmldir")
+        var holder = Qt.createQmlObject("import QtQml 2.15\nimport \"" + base + data.folder + "\" as Folder"
+                                        + "\nQtObject { property Component probe: Component { Folder." + data.type + " {} } }",
+                                        testCase, "folder_" + data.type)
+        holder.destroy()
+        verify(!resolves("Display", "1.0", data.type), data.type + " published by the Display module")
     }
 }

@@ -77,7 +77,8 @@ Item {
             var wizard = createTemporaryObject(wizardComponent, root)
             watch(wizard)
             var page = wizardNewPage(wizard)
-            page.folderChosen(testHost.pathToUrl(folder))
+            // The page's folder chooser reports through its private helpers.
+            findChild(page.contentItem, "priv").folderChosen(testHost.pathToUrl(folder))
             findChild(page, "nameInput").text = "Site"
             mouseClick(findChild(page, "acceptNewButton"))
             if (data.create) {
@@ -101,7 +102,7 @@ Item {
             var stack = findChild(dialog, "exportStack")
             mouseClick(findChild(dialog, "newDataSource"))
             tryCompare(stack, "busy", false)
-            dialog.folderChosen(testHost.pathToUrl(folder))
+            findChild(dialog, "priv").folderChosen(testHost.pathToUrl(folder))
             findChild(dialog, "nameInput").text = "Site"
             mouseClick(findChild(dialog, "acceptNewButton"))
             if (data.create) {
@@ -123,7 +124,7 @@ Item {
             var dialog = createTemporaryObject(dialog11Component, root)
             watch(dialog)
             findChild(dialog, "targetDsCombo").currentIndex = 1
-            dialog.folderChosen(testHost.pathToUrl(folder), "")
+            findChild(dialog, "priv").folderChosen(testHost.pathToUrl(folder), "")
             findChild(dialog, "fileNameTextField").text = "Site"
             mouseClick(findChild(dialog, "buttonAccepted"))
             if (data.create) {

@@ -75,7 +75,7 @@ Item {
             mouseClick(findChild(findChild(s.dialog12, "groupList"), "groupRow_Archive"))
 
             findChild(s.dialog11, "targetDsCombo").currentIndex = 1
-            s.dialog11.folderChosen(testHost.pathToUrl("/media/u/STICK/Exports"), "")
+            findChild(s.dialog11, "priv").folderChosen(testHost.pathToUrl("/media/u/STICK/Exports"), "")
             findChild(s.dialog11, "fileNameTextField").text = "Station A"
             findChild(s.dialog11, "dataSourceTypeCombo").currentIndex = 1
         }

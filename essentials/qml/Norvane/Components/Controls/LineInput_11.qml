@@ -3,6 +3,7 @@ import QtQml 2.15
 import QtQuick.Controls 2.15
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.3 as QZControls
+import "../Functions/Host.js" as Host
 
 // Older single-line input: a wrapper rectangle around a text field whose text
 // follows the field at once, or after a pause when `delayed` is set.
@@ -75,7 +76,7 @@ Rectangle {
         onAccepted: lineInput.accepted()
         onActiveFocusChanged: {
             if (activeFocus) {
-                if (Common.isOrvex())
+                if (Host.isOrvex())
                     OrvexAccess.updateFocusObject()
                 showTimer.start()
             }

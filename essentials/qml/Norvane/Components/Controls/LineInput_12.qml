@@ -3,6 +3,7 @@ import QtQml 2.15
 import QtQuick.Controls 2.15
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.3 as QZControls
+import "../Functions/Host.js" as Host
 
 // Single-line input that can copy its text (or a number read from it) into a
 // property of a caller's model, at once or after a pause in typing.
@@ -55,7 +56,7 @@ TextField {
 
     onActiveFocusChanged: {
         if (activeFocus) {
-            if (Common.isOrvex())
+            if (Host.isOrvex())
                 OrvexAccess.updateFocusObject()
             showTimer.start()
         } else {

@@ -3,6 +3,7 @@ import QtQml 2.15
 import QtQuick.Controls 2.15
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.3 as QZControls
+import "../Functions/Host.js" as Host
 
 // Multi-line counterpart of the line input: wraps by words, writes its text into
 // a caller's model at once or after a pause, and has a clear button.
@@ -35,7 +36,7 @@ TextArea {
 
     onActiveFocusChanged: {
         if (activeFocus) {
-            if (Common.isOrvex())
+            if (Host.isOrvex())
                 OrvexAccess.updateFocusObject()
             showTimer.start()
         }

@@ -5,6 +5,7 @@ import Qt.labs.folderlistmodel 2.1
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.2 as QZControls
 import "FileDialogPaths.js" as Paths
+import "../Functions/Host.js" as Host
 
 // File and folder chooser with large touch targets. Browsing stays at or below
 // `rootFolder`; folders and files are handled as "file:" URL texts.
@@ -126,7 +127,7 @@ Popup {
         property bool ownHeader: false
         // The clickable path of the folder shown: { links, html }.
         readonly property var pathLabel: Paths.pathLinks(filePopup.rootFolder, filePopup.folder,
-                                                         "file:///" + (Common.isOrvex() ? "media/" : ""))
+                                                         "file:///" + (Host.isOrvex() ? "media/" : ""))
 
         function headerText() {
             return filePopup.showFiles ? qsTr("SelectFile") : qsTr("SelectFolder")
@@ -266,7 +267,7 @@ Popup {
                 Layout.preferredHeight: 50
                 Layout.fillWidth: true
                 visible: (Qt.platform.os === "windows" && filePopup.rootFolder === "")
-                         || Common.isOrvex()
+                         || Host.isOrvex()
                 // The model is set, not bound (see the start below): updateDriveList()
                 // compares the helper's new list with the one shown to keep the chosen drive.
                 onCurrentIndexChanged: priv.driveChanged()
@@ -407,7 +408,7 @@ Popup {
         Component.onCompleted: {
             rootFolderSelection.model = priv.driveList()
             if (filePopup.rootFolder === "") {
-                if (Common.isOrvex()) {
+                if (Host.isOrvex()) {
                     filePopup.targetUsb = priv.selectedDrive()
                     filePopup.rootFolder = priv.driveRoot(filePopup.targetUsb)
                 } else if (Qt.platform.os === "windows") {
@@ -417,7 +418,7 @@ Popup {
                 }
             }
             if (filePopup.folder === "") {
-                if (Common.isOrvex() || Qt.platform.os === "windows")
+                if (Host.isOrvex() || Qt.platform.os === "windows")
                     filePopup.folder = filePopup.rootFolder
                 else
                     filePopup.folder = "file:///home"

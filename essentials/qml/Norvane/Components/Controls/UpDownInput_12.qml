@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import QtQuick.Controls 2.15
 import Norvane.Components.Definitions 1.0
+import "../Functions/Host.js" as Host
 
 // Whole-number spin box for touch use: minus and plus buttons at the ends, an
 // editable number in the middle with optional prefix and suffix texts.
@@ -61,7 +62,7 @@ T.SpinBox {
 
         onActiveFocusChanged: {
             if (activeFocus) {
-                if (Common.isOrvex())
+                if (Host.isOrvex())
                     OrvexAccess.updateFocusObject()
                 showTimer.start()
             }

@@ -5,18 +5,16 @@ var applicationName = typeof GlobalConfig !== "undefined" ? GlobalConfig.applica
 var hoverEnabled = typeof GlobalConfig !== "undefined" ? GlobalConfig.hoverEnabled : undefined
 var doubleClickTime = 300
 
-// Whether this runs on the test-van system (the flag "isOrvex" of GlobalConfig).
-function isOrvex() {
-    return typeof GlobalConfig !== "undefined" && GlobalConfig !== null && GlobalConfig.isOrvex === true
-}
-
-// The icon set is drawn by the library's own generator.
-var iconVendor = "https://www.norvane.com"
-
-var credits = [
-    "<html>" + qsTranslate("Common_10", "IconsFrom").replace("%1", "<a href=\"" + iconVendor + "\">" + iconVendor + "</a>") + "</html>",
-    "Qt5 / The Qt Company"
-]
+// The icon set is drawn by the library's own generator; the about screen names
+// its maker's site.
+var credits = (function () {
+    var iconVendor = "https://www.norvane.com"
+    var link = "<a href=\"" + iconVendor + "\">" + iconVendor + "</a>"
+    return [
+        "<html>" + qsTranslate("Common_10", "IconsFrom").replace("%1", link) + "</html>",
+        "Qt5 / The Qt Company"
+    ]
+})()
 
 function getDateFormat() {
     var format = qsTranslate("Core::Utils::Types", "DateFormat")

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtPositioning 5.15
 import Qt.labs.settings 1.0
-import "Common_10.js" as Common
+import "../Functions/Host.js" as Host
 
 // The user's preferences, kept from one run to the next at the top level of the
 // application's settings store.
@@ -12,7 +12,7 @@ Item {
     property bool showButtonText: true
     property int zoom: 1
     property bool feet: false
-    property bool online: !Common.isOrvex()
+    property bool online: !Host.isOrvex()
     property bool fahrenheit: false
     property var homeBase: QtPositioning.coordinate(_settings.latitude, _settings.longitude)
     property bool measuresThumbnailTiles: typeof GlobalConfig !== "undefined" && GlobalConfig.measuresThumbnailTiles === true

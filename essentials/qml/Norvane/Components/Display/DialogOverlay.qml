@@ -43,11 +43,17 @@ Rectangle {
         focusBack()
     }
 
-    function _handOver(dialog) {
-        try {
-            dialog.model = dialogOverlay.model ? dialogOverlay.model : 0
-        } catch (e) {
-            console.log("overlay: the dialog takes no model")
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // Gives the loaded dialog the overlay's model, or 0 without one.
+        function handOver(dialog) {
+            try {
+                dialog.model = dialogOverlay.model ? dialogOverlay.model : 0
+            } catch (e) {
+                console.log("overlay: the dialog takes no model")
+            }
         }
     }
 
@@ -60,7 +66,7 @@ Rectangle {
     onModelChanged: {
         console.log("overlay: " + model)
         if (loader.item)
-            _handOver(loader.item)
+            priv.handOver(loader.item)
     }
 
     states: [
@@ -106,7 +112,7 @@ Rectangle {
         onLoaded: {
             var dialog = loader.item
             if (dialog.model)
-                dialogOverlay._handOver(dialog)
+                priv.handOver(dialog)
             if (typeof dialog.accepted === "function")
                 dialog.accepted.connect(dialogOverlay.handleAccepted)
             if (typeof dialog.canceled === "function")

@@ -4,6 +4,7 @@ import QtQuick.Controls 2.1
 import Norvane.Components.Definitions 1.0 as Global
 import Norvane.Components.Controls 1.2 as LabsControls
 import "DataSourceTarget.js" as DataSourceTarget
+import "../Functions/Host.js" as Host
 
 // One-frame export dialog: an existing database data source of a group, or a
 // new database file in a chosen folder. The caller shows it, does the export
@@ -54,6 +55,7 @@ Rectangle {
 
     QtObject {
         id: priv
+        objectName: "priv"
 
         // Whether OK may report: a valid existing target, or a folder and a name.
         readonly property bool okVisible: targetDsCombo.currentIndex === 0
@@ -69,6 +71,44 @@ Rectangle {
             if (target === null || target === undefined || target == rootRect.sourceDS)
                 return false
             return !!target.config && target.config.sourceType === "Database"
+        }
+
+        // The folder picker's accepted folder (and, on the test-van system, its drive).
+        function folderChosen(url, usb) {
+            rootRect.targetFolderPath = String(url) === "" ? "" : fileHelper.urlToLocalPath(url)
+            if (Host.isOrvex())
+                rootRect.targetUsb = usb
+            fileDialog.close()
+        }
+
+        // OK: reports the chosen or created target, or failed(); the busy notice
+        // stays until reset(). While it is up, OK, Return and Enter do nothing:
+        // one confirmation is one export.
+        function accept() {
+            if (!okVisible || exportBusyItem.visible)
+                return
+            exportBusyItem.visible = true
+            var target
+            var sourceUUID
+            try {
+                if (targetDsCombo.currentIndex === 0) {
+                    target = rootRect.targetDS
+                } else {
+                    var path = targetPathText.text.trim() + "/" + fileNameTextField.text.trim()
+                    target = rootRect.createDataSourceOnPath(path)
+                    rootRect.targetDS = target
+                }
+                if (!DataSourceTarget.hasIdentity(target) || !DataSourceTarget.hasIdentity(rootRect.sourceDS)) {
+                    rootRect.failed()
+                    return
+                }
+                sourceUUID = rootRect.sourceDS.config.sourceUUID
+            } catch (e) {
+                console.warn("Export dialog: " + e)
+                rootRect.failed()
+                return
+            }
+            rootRect.accepted(sourceUUID, target.config.sourceUUID, target)
         }
     }
 
@@ -87,7 +127,7 @@ Rectangle {
             folder: DataSourceTarget.folderOfJoinedPath(path, name),
             name: name,
             typeIndex: dataSourceTypeCombo.currentIndex == 0 ? 0 : 1,
-            isOrvex: Global.Common.isOrvex(),
+            isOrvex: Host.isOrvex(),
             drive: targetUsb,
             defaultGroup: qsTr("ExportedData")
         })
@@ -102,48 +142,11 @@ Rectangle {
                                                            : undefined
     }
 
-    // The folder picker's accepted folder (and, on the test-van system, its drive).
-    function folderChosen(url, usb) {
-        targetFolderPath = String(url) === "" ? "" : fileHelper.urlToLocalPath(url)
-        if (Global.Common.isOrvex())
-            targetUsb = usb
-        fileDialog.close()
-    }
-
-    // OK: reports the chosen or created target, or failed(); the busy notice
-    // stays until reset().
-    function accept() {
-        if (!priv.okVisible)
-            return
-        exportBusyItem.visible = true
-        var target
-        var sourceUUID
-        try {
-            if (targetDsCombo.currentIndex === 0) {
-                target = targetDS
-            } else {
-                var path = targetPathText.text.trim() + "/" + fileNameTextField.text.trim()
-                target = createDataSourceOnPath(path)
-                targetDS = target
-            }
-            if (!DataSourceTarget.hasIdentity(target) || !DataSourceTarget.hasIdentity(sourceDS)) {
-                failed()
-                return
-            }
-            sourceUUID = sourceDS.config.sourceUUID
-        } catch (e) {
-            console.warn("Export dialog: " + e)
-            failed()
-            return
-        }
-        accepted(sourceUUID, target.config.sourceUUID, target)
-    }
-
     width: 500
     height: 400
     color: Global.Color.AlternateMenuBar
 
-    Keys.onEnterPressed: rootRect.accept()
+    Keys.onEnterPressed: priv.accept()
 
     onFromEditorChanged: setDatabases()
     onVisibleChanged: {
@@ -301,46 +304,48 @@ Rectangle {
                 Layout.alignment: Qt.AlignLeft
             }
         }
-    }
 
-    Pane {
-        id: buttonRow
-        objectName: "buttonRow"
-        anchors.top: innerRect.bottom
-        anchors.topMargin: 10
-        anchors.left: innerRect.left
-        width: innerRect.width
-        height: 40
-        padding: 0
-        background: Rectangle {
-            color: Global.Color.AlternateMenuBar
-        }
-
-        LabsControls.IconButton {
-            id: buttonRejected
-            objectName: "buttonRejected"
-            width: 40
-            height: 40
-            scale: 0.8
-            iconSource: Global.Path.icon("Cancel")
+        Pane {
+            id: buttonRow
+            objectName: "buttonRow"
+            // The frame itself, not its content area: the bar lies below the frame.
+            parent: innerRect
+            anchors.top: parent.bottom
+            anchors.topMargin: 10
             anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            KeyNavigation.tab: buttonAccepted.visible ? buttonAccepted : selectTargetFolderButton
-            onClicked: rootRect.rejected()
-        }
-
-        LabsControls.IconButton {
-            id: buttonAccepted
-            objectName: "buttonAccepted"
-            width: 40
+            width: innerRect.width
             height: 40
-            scale: 0.8
-            iconSource: Global.Path.icon("Ok")
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            visible: priv.okVisible
-            KeyNavigation.tab: buttonRejected
-            onClicked: rootRect.accept()
+            padding: 0
+            background: Rectangle {
+                color: Global.Color.AlternateMenuBar
+            }
+
+            LabsControls.IconButton {
+                id: buttonRejected
+                objectName: "buttonRejected"
+                width: 40
+                height: 40
+                scale: 0.8
+                iconSource: Global.Path.icon("Cancel")
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                KeyNavigation.tab: buttonAccepted.visible ? buttonAccepted : selectTargetFolderButton
+                onClicked: rootRect.rejected()
+            }
+
+            LabsControls.IconButton {
+                id: buttonAccepted
+                objectName: "buttonAccepted"
+                width: 40
+                height: 40
+                scale: 0.8
+                iconSource: Global.Path.icon("Ok")
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: priv.okVisible
+                KeyNavigation.tab: buttonRejected
+                onClicked: priv.accept()
+            }
         }
     }
 
@@ -358,7 +363,7 @@ Rectangle {
             objectName: "fileDialog"
             requireFileName: false
             showFiles: false
-            onAccepted: rootRect.folderChosen(fileDialog.fileUrl, fileDialog.targetUsb)
+            onAccepted: priv.folderChosen(fileDialog.fileUrl, fileDialog.targetUsb)
         }
     }
 

@@ -4,7 +4,9 @@ import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.0
 import Norvane.Components.Definitions 1.0 as Global
 import Norvane.Components.Controls 1.2 as Controls
+import "../DialogBar"
 import "DataSourceTarget.js" as DataSourceTarget
+import "../Functions/Host.js" as Host
 
 // Chooses where the current data source is exported to: an existing data
 // source of a group, or a new database file. The caller shows the dialog, does
@@ -21,10 +23,6 @@ Rectangle {
     property bool fromEditor: false
     property string targetUsb: ""
 
-    readonly property bool driveMode: Global.Common.isOrvex()
-    // The folder accepted in the chooser; it stays until another is chosen.
-    property url chosenFolderUrl: ""
-
     signal rejected()
     signal accepted(var sourceUUID, var targetUUID, var targetDS)
     signal failed()
@@ -34,7 +32,7 @@ Rectangle {
             folder: DataSourceTarget.folderOfJoinedPath(path, filename),
             name: filename,
             typeIndex: dataSourceTypeCombo.currentIndex,
-            isOrvex: rootRect.driveMode,
+            isOrvex: priv.driveMode,
             drive: group,
             defaultGroup: qsTranslate("ExportDialog_12", "ExportedData")
         })
@@ -51,57 +49,61 @@ Rectangle {
         dataSourceTypeCombo.currentIndex = 0
         fileButton.text = qsTranslate("Tavora", "SelectFolder")
         priv.waiting = false
-        if (exportStack.depth > 1)
-            exportStack.pop(exportStack.get(0), StackView.Immediate)
-    }
-
-    // The folder chooser's accepted URL.
-    function folderChosen(url) {
-        console.log("You chose: " + url)
-        chosenFolderUrl = url
-        if (String(url) !== "")
-            fileButton.text = fileHelper.urlToLocalPath(url)
-    }
-
-    function destinationFolder() {
-        if (driveMode)
-            return DataSourceTarget.driveFolder(rootFolderSelection.currentText)
-        return String(chosenFolderUrl) === "" ? "" : fileHelper.urlToLocalPath(chosenFolderUrl)
-    }
-
-    function acceptExisting() {
-        if (priv.startCompletion())
-            exportTimer.start()
-    }
-
-    function acceptNew() {
-        if (!priv.startCompletion())
-            return
-        try {
-            var folder = destinationFolder()
-            targetFolderPath = folder
-            console.log(String(driveMode ? rootFolderSelection.currentText : chosenFolderUrl))
-            console.log(folder)
-            console.log(targetFolderPath)
-            if (targetFolderPath !== "") {
-                var name = nameInput.text === "" ? "Export" : nameInput.text.trim()
-                console.log(name)
-                targetDS = createDataSourceOnPath(targetFolderPath.trim() + "/" + name, name,
-                                                  rootFolderSelection.currentText)
-            }
-        } catch (e) {
-            console.warn("Export dialog: new target not created: " + e)
-            targetDS = null
-        }
-        console.log(targetDS)
-        exportTimer.start()
+        while (exportStack.depth > 1)
+            exportStack.pop()
     }
 
     QtObject {
         id: priv
+        objectName: "priv"
 
+        readonly property bool driveMode: Host.isOrvex()
+        // The folder accepted in the chooser; it stays until another is chosen.
+        property url chosenFolderUrl: ""
         // True from the wait page on, until reset().
         property bool waiting: false
+
+        // The folder chooser's accepted URL.
+        function folderChosen(url) {
+            console.log("You chose: " + url)
+            chosenFolderUrl = url
+            if (String(url) !== "")
+                fileButton.text = fileHelper.urlToLocalPath(url)
+        }
+
+        function destinationFolder() {
+            if (driveMode)
+                return DataSourceTarget.driveFolder(rootFolderSelection.currentText)
+            return String(chosenFolderUrl) === "" ? "" : fileHelper.urlToLocalPath(chosenFolderUrl)
+        }
+
+        function acceptExisting() {
+            if (startCompletion())
+                exportTimer.start()
+        }
+
+        function acceptNew() {
+            if (!startCompletion())
+                return
+            try {
+                var folder = destinationFolder()
+                rootRect.targetFolderPath = folder
+                console.log(String(driveMode ? rootFolderSelection.currentText : chosenFolderUrl))
+                console.log(folder)
+                console.log(rootRect.targetFolderPath)
+                if (rootRect.targetFolderPath !== "") {
+                    var name = nameInput.text === "" ? "Export" : nameInput.text.trim()
+                    console.log(name)
+                    rootRect.targetDS = rootRect.createDataSourceOnPath(rootRect.targetFolderPath.trim() + "/" + name,
+                                                                        name, rootFolderSelection.currentText)
+                }
+            } catch (e) {
+                console.warn("Export dialog: new target not created: " + e)
+                rootRect.targetDS = null
+            }
+            console.log(rootRect.targetDS)
+            exportTimer.start()
+        }
 
         // Wait page, then the report 500 ms later.
         function startCompletion() {
@@ -407,7 +409,7 @@ Rectangle {
                         // Null (a group without data sources) is no target either.
                         visible: rootRect.targetDS !== undefined && rootRect.targetDS !== null
                                  && rootRect.targetDS !== rootRect.sourceDS
-                        onClicked: rootRect.acceptExisting()
+                        onClicked: priv.acceptExisting()
                     }
                 }
             }
@@ -473,7 +475,7 @@ Rectangle {
                     Layout.preferredHeight: 50
                     Layout.fillWidth: true
                     text: qsTranslate("Tavora", "SelectFolder")
-                    visible: !rootRect.driveMode
+                    visible: !priv.driveMode
                     onClicked: fileDialog.open()
                 }
 
@@ -482,7 +484,7 @@ Rectangle {
                     objectName: "driveRow"
                     Layout.preferredHeight: 50
                     Layout.fillWidth: true
-                    visible: rootRect.driveMode
+                    visible: priv.driveMode
 
                     Controls.IconButton {
                         id: refreshButton
@@ -581,9 +583,9 @@ Rectangle {
                         place: Qt.AlignRight
                         iconSource: "qrc:/Icons/Ok.png"
                         text: qsTranslate("Tavora", "Ok")
-                        visible: rootRect.driveMode ? rootFolderSelection.currentText !== ""
-                                                    : String(rootRect.chosenFolderUrl) !== ""
-                        onClicked: rootRect.acceptNew()
+                        visible: priv.driveMode ? rootFolderSelection.currentText !== ""
+                                                : String(priv.chosenFolderUrl) !== ""
+                        onClicked: priv.acceptNew()
                     }
                 }
             }
@@ -636,7 +638,7 @@ Rectangle {
         selectFolder: true
         selectMultiple: false
         folder: shortcuts.home
-        onAccepted: rootRect.folderChosen(fileDialog.fileUrl)
+        onAccepted: priv.folderChosen(fileDialog.fileUrl)
         onRejected: console.log("Canceled")
     }
 }

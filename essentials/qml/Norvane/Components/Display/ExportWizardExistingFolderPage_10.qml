@@ -3,14 +3,21 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import Norvane.Components.Controls 1.2 as QZVControls
+import "../DialogBar"
 
 // Export wizard page listing the data-source groups as targets.
 QZVControls.Page {
     id: existingPage
     objectName: "existingPage"
 
-    readonly property string currentGroupName: dataSourceManager.groupList.currentItem
-                                               ? dataSourceManager.groupList.currentItem.name : ""
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // The group of the export source.
+        readonly property string currentGroupName: dataSourceManager.groupList.currentItem
+                                                   ? dataSourceManager.groupList.currentItem.name : ""
+    }
 
     background: Rectangle {
         color: QZVDefinitions.Color.Background
@@ -58,7 +65,7 @@ QZVControls.Page {
                 id: groupDelegate
                 objectName: "groupDelegate_" + groupName
                 readonly property var groupObject: dataSourceManager.groupList.getGroupObjectByName(groupName)
-                readonly property bool hiddenRow: existingPage.currentGroupName === "Workspace"
+                readonly property bool hiddenRow: priv.currentGroupName === "Workspace"
                                                   && groupName === "Workspace"
                 text: qsTranslate("Model::DataSourceManager", groupName)
                 iconSource: QZVDefinitions.Path.icon("Folder")

@@ -3,15 +3,23 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import Norvane.Components.Controls 1.2 as QZVControls
+import "../DialogBar"
+import "ExportWizardSteps.js" as ExportWizardSteps
 
 // Export wizard page listing the data sources of the chosen group.
 QZVControls.Page {
     id: existingSourcePage
     objectName: "existingSourcePage"
 
-    readonly property string exportSourceName: {
-        var current = dataSourceManager.groupList.currentItem
-        return current && current.currentItem ? current.currentItem.name : ""
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // The name of the export source: it is no target.
+        readonly property string exportSourceName: {
+            var current = dataSourceManager.groupList.currentItem
+            return current && current.currentItem ? current.currentItem.name : ""
+        }
     }
 
     background: Rectangle {
@@ -66,7 +74,7 @@ QZVControls.Page {
                 id: sourceDelegate
                 objectName: "sourceDelegate_" + modelData
                 readonly property bool shown: modelData !== "Kestrin"
-                                              && modelData !== existingSourcePage.exportSourceName
+                                              && modelData !== priv.exportSourceName
 
                 function handleClicked() {
                     sourceList.currentIndex = index
@@ -74,7 +82,7 @@ QZVControls.Page {
                 }
 
                 function handleDoubleClicked() {
-                    exportRoot.confirmTarget()
+                    ExportWizardSteps.confirmTarget()
                 }
 
                 text: modelData
@@ -141,7 +149,7 @@ QZVControls.Page {
             // Null (a row out of range) is no target either.
             visible: exportRoot.targetDS !== undefined && exportRoot.targetDS !== null
                      && exportRoot.targetDS !== exportRoot.sourceDS
-            onClicked: exportRoot.confirmTarget()
+            onClicked: ExportWizardSteps.confirmTarget()
         }
     }
 }

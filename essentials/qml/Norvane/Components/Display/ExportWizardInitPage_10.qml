@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import Norvane.Components.Controls 1.2 as QZVControls
+import "../DialogBar"
 
 // Start page of the export wizard: an existing or a new target.
 QZVControls.Page {

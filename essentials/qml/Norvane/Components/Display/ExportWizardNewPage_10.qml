@@ -4,7 +4,10 @@ import QtQuick.Layouts 1.15
 import QtQuick.Dialogs 1.0
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import Norvane.Components.Controls 1.2 as QZVControls
+import "../DialogBar"
 import "DataSourceTarget.js" as DataSourceTarget
+import "ExportWizardSteps.js" as ExportWizardSteps
+import "../Functions/Host.js" as Host
 
 // Export wizard page for a new database file: folder (or drive on the test-van
 // system), name and database type.
@@ -12,45 +15,53 @@ QZVControls.Page {
     id: newPage
     objectName: "newPage"
 
-    readonly property bool driveMode: QZVDefinitions.Common.isOrvex()
-    // The folder accepted in the chooser, kept here: the chooser's own fileUrl
-    // cannot be set from outside.
-    property url chosenFolderUrl: ""
+    QtObject {
+        id: priv
+        objectName: "priv"
 
-    // The folder chooser's accepted URL.
-    function folderChosen(url) {
-        console.log("You chose: " + url)
-        chosenFolderUrl = url
-        if (String(url) !== "")
-            fileButton.text = fileHelper.urlToLocalPath(url)
-    }
+        readonly property bool driveMode: Host.isOrvex()
+        // The folder accepted in the chooser, kept here: the chooser's own fileUrl
+        // cannot be set from outside.
+        property url chosenFolderUrl: ""
 
-    function destinationFolder() {
-        if (driveMode)
-            return DataSourceTarget.driveFolder(rootFolderSelection.currentText)
-        return String(chosenFolderUrl) === "" ? "" : fileHelper.urlToLocalPath(chosenFolderUrl)
-    }
-
-    function accept() {
-        exportRoot.showWaitPage()
-        try {
-            var folder = destinationFolder()
-            exportRoot.targetFolderPath = folder
-            console.log(String(driveMode ? rootFolderSelection.currentText : chosenFolderUrl))
-            console.log(folder)
-            console.log(exportRoot.targetFolderPath)
-            if (exportRoot.targetFolderPath !== "") {
-                var name = nameInput.text === "" ? "Export" : nameInput.text.trim()
-                console.log(name)
-                exportRoot.targetDS = exportRoot.createDataSourceOnPath(exportRoot.targetFolderPath.trim(), name,
-                                                                        rootFolderSelection.currentText)
-            }
-        } catch (e) {
-            console.warn("Export wizard: new target not created: " + e)
-            exportRoot.targetDS = null
+        // The folder chooser's accepted URL.
+        function folderChosen(url) {
+            console.log("You chose: " + url)
+            chosenFolderUrl = url
+            if (String(url) !== "")
+                fileButton.text = fileHelper.urlToLocalPath(url)
         }
-        console.log(exportRoot.targetDS)
-        exportTimer.start()
+
+        function destinationFolder() {
+            if (driveMode)
+                return DataSourceTarget.driveFolder(rootFolderSelection.currentText)
+            return String(chosenFolderUrl) === "" ? "" : fileHelper.urlToLocalPath(chosenFolderUrl)
+        }
+
+        // OK: the wait page, the new target, the report. A second confirmation
+        // (the wait page is up already) makes no second target.
+        function accept() {
+            if (!ExportWizardSteps.showWaitPage())
+                return
+            try {
+                var folder = destinationFolder()
+                exportRoot.targetFolderPath = folder
+                console.log(String(driveMode ? rootFolderSelection.currentText : chosenFolderUrl))
+                console.log(folder)
+                console.log(exportRoot.targetFolderPath)
+                if (exportRoot.targetFolderPath !== "") {
+                    var name = nameInput.text === "" ? "Export" : nameInput.text.trim()
+                    console.log(name)
+                    exportRoot.targetDS = exportRoot.createDataSourceOnPath(exportRoot.targetFolderPath.trim(), name,
+                                                                            rootFolderSelection.currentText)
+                }
+            } catch (e) {
+                console.warn("Export wizard: new target not created: " + e)
+                exportRoot.targetDS = null
+            }
+            console.log(exportRoot.targetDS)
+            exportTimer.start()
+        }
     }
 
     background: Rectangle {
@@ -75,7 +86,7 @@ QZVControls.Page {
         selectFolder: true
         selectMultiple: false
         folder: shortcuts.home
-        onAccepted: newPage.folderChosen(fileDialog.fileUrl)
+        onAccepted: priv.folderChosen(fileDialog.fileUrl)
         onRejected: console.log("Canceled")
     }
 
@@ -102,7 +113,7 @@ QZVControls.Page {
             Layout.preferredWidth: 300
             Layout.preferredHeight: 50
             Layout.alignment: Qt.AlignHCenter
-            visible: !newPage.driveMode
+            visible: !priv.driveMode
             onClicked: fileDialog.open()
         }
 
@@ -113,7 +124,7 @@ QZVControls.Page {
             Layout.preferredWidth: 300
             Layout.preferredHeight: 50
             Layout.alignment: Qt.AlignHCenter
-            visible: newPage.driveMode
+            visible: priv.driveMode
 
             QZVControls.IconButton {
                 id: refreshButton
@@ -220,9 +231,9 @@ QZVControls.Page {
             place: Qt.AlignRight
             iconSource: "qrc:/Icons/Ok.png"
             text: qsTranslate("Tavora", "Ok")
-            visible: newPage.driveMode ? rootFolderSelection.currentText !== ""
-                                       : String(newPage.chosenFolderUrl) !== ""
-            onClicked: newPage.accept()
+            visible: priv.driveMode ? rootFolderSelection.currentText !== ""
+                                    : String(priv.chosenFolderUrl) !== ""
+            onClicked: priv.accept()
         }
     }
 }

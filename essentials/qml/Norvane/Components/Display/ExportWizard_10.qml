@@ -4,6 +4,7 @@ import Norvane.Components.Definitions 1.0 as QZVDefinitions
 import Norvane.Components.Controls 1.2 as QZVControls
 import Norvane.Components.Display 1.2 as QZVDisplay
 import "DataSourceTarget.js" as DataSourceTarget
+import "../Functions/Host.js" as Host
 
 // Leads the user to an export target for the current data source: an existing
 // data source of another group or a new database file. The caller opens it,
@@ -22,7 +23,6 @@ Popup {
     property bool fromEditor: false
     property int sourceTypeComboCurrentIndex: 0
 
-
     signal rejected()
     signal accepted(var sourceUUID, var targetUUID, var targetDS)
     signal failed()
@@ -32,7 +32,7 @@ Popup {
             folder: path,
             name: filename,
             typeIndex: exportRoot.sourceTypeComboCurrentIndex,
-            isOrvex: QZVDefinitions.Common.isOrvex(),
+            isOrvex: Host.isOrvex(),
             drive: group,
             defaultGroup: path
         })
@@ -41,31 +41,13 @@ Popup {
     function reset() {
         targetFolderPath = ""
         targetDS = undefined
-        priv.waiting = false
-        if (exportStack.depth > 1)
-            exportStack.pop(exportStack.get(0), StackView.Immediate)
-    }
-
-    // Shows the wait page; true when the wizard was not waiting already.
-    function showWaitPage() {
-        if (priv.waiting)
-            return false
-        priv.waiting = true
-        exportStack.push(Qt.resolvedUrl("ExportWizardWaitPage_10.qml"))
-        return true
-    }
-
-    // The wait page followed by the report 500 ms later.
-    function confirmTarget() {
-        if (showWaitPage())
-            exportTimer.start()
+        while (exportStack.depth > 1)
+            exportStack.pop()
     }
 
     QtObject {
         id: priv
-
-        // True from the wait page on, until reset().
-        property bool waiting: false
+        objectName: "priv"
 
         // Reports the target as it is now; a missing source or target fails.
         function complete() {

@@ -5,6 +5,7 @@ import Norvane.Components.Controls 1.1 as QZControls_1
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Report.Decorator 1.0
 import Norvane.Report.Decorator.QMLEnums 1.0
+import "qrc:/Modules/Norvane/Components/Functions/Host.js" as Host
 
 // In-place body of an image control: shows the control's picture through the
 // form core's image provider; a click chooses a new picture, which the form
@@ -175,7 +176,7 @@ Component {
                 objectName: "imageChooseFile"
                 anchors.fill: parent
                 onClicked: {
-                    if (QZDefinitions.Common.isOrvex()) {
+                    if (Host.isOrvex()) {
                         fileDialogOrvex.open()
                         dimmer.visible = true
                     } else {

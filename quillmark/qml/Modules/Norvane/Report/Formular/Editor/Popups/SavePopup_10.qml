@@ -5,7 +5,7 @@ import QtQuick.Layouts 1.3
 import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import Norvane.Components.Controls 1.2 as QZControls
-import Norvane.Components.Display 1.0 as QZDisplay
+import "qrc:/Modules/Norvane/Components/DialogBar" as QZDialogBar
 
 // Names the report form before it is saved. The name lives in the host's
 // LayoutSettingsModel; the buttons only emit their signals, the owner decides.
@@ -154,10 +154,10 @@ Popup {
             Item { Layout.fillHeight: true }
         }
 
-        footer: QZDisplay.DialogBar {
+        footer: QZDialogBar.DialogBar {
             width: parent.width
 
-            QZDisplay.DialogBarButton {
+            QZDialogBar.DialogBarButton {
                 id: popCancelButton
                 objectName: "popCancelButton"
                 inset: 4
@@ -168,7 +168,7 @@ Popup {
                 onClicked: savePopup.cancel()
             }
 
-            QZDisplay.DialogBarButton {
+            QZDialogBar.DialogBarButton {
                 id: popSaveButton
                 objectName: "popSaveButton"
                 place: Qt.AlignHCenter
@@ -180,7 +180,7 @@ Popup {
                 onClicked: savePopup.save()
             }
 
-            QZDisplay.DialogBarButton {
+            QZDialogBar.DialogBarButton {
                 id: popOkButton
                 objectName: "popOkButton"
                 place: Qt.AlignRight

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Norvane.Components.Definitions 1.0
 import Norvane.Components.Controls 1.2 as QZControls
-import Norvane.Components.Display 1.0 as QZDisplay
+import "qrc:/Modules/Norvane/Components/DialogBar" as QZDialogBar
 import Norvane.Report.Decorator.QMLEnums 1.0
 import Norvane.Report.Formular.Editor.Controls 1.0
 
@@ -102,13 +102,13 @@ Page {
         }
     }
 
-    footer: QZDisplay.DialogBar {
+    footer: QZDialogBar.DialogBar {
         id: initFooter
         objectName: "initFooter"
 
         width: parent ? parent.width : 0
 
-        QZDisplay.DialogBarButton {
+        QZDialogBar.DialogBarButton {
             id: cancel
             objectName: "cancel"
 

@@ -104,6 +104,39 @@ TestCase {
         shoot(page, "designer-text-selected.png")
     }
 
+    // At zoom 1.5 a drawn text control lies where the pointer dragged it and
+    // keeps its size when the page goes back to zoom 1.
+    function test_designerWithATextDrawnAtZoom15() {
+        var page = pushDesigner()
+        var dpm = FEManager.dotsPerMilimeter
+        page.zoomFactor = 1.5
+        var unit = 1.5 * dpm
+        var canvas = findChild(page, "formularHandler")
+        mouseClick(findChild(page, "textAreaButton"))
+        mousePress(canvas, 20 * unit, 30 * unit)
+        for (var step = 1; step <= 6; ++step)
+            mouseMove(canvas, (20 + 15 * step) * unit, (30 + 3 * step) * unit)
+        mouseRelease(canvas, 110 * unit, 48 * unit)
+        var body = findChild(page, "formularTextArea")
+        verify(body !== null, "the text body is loaded")
+        body.forceActiveFocus()
+        body.text = "Drawn at zoom 1.5"
+        var frame = findChild(page, "formularSelector")
+        var corner = frame.mapToItem(canvas, 0, 0)
+        var far = frame.mapToItem(canvas, frame.width, frame.height)
+        fuzzyCompare(corner.x, 20 * unit, unit)
+        fuzzyCompare(far.x, 110 * unit, unit)
+        fuzzyCompare(far.y, 48 * unit, unit)
+        waitForRendering(page)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["formularMenu", "formularScroll", "formularTextArea",
+                                                            "designStatusBar", "formularZoomer"])
+        shoot(page, "designer-drawn-at-zoom-1.5.png")
+        page.zoomFactor = 1.0
+        fuzzyCompare(frame.width, 90 * dpm, dpm)
+        waitForRendering(page)
+        shoot(page, "designer-drawn-at-zoom-1.5-back-at-1.png")
+    }
+
     function test_designerWithThePrintWizard() {
         var page = pushDesigner()
         mouseClick(findChild(page, "printers"))

@@ -12,6 +12,7 @@
 #include "formular/manager/SelectorManager.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -203,6 +204,7 @@ void tst_FormularHandler::dragOnEmptyCanvas()
     m_fe->setMode(ModeState::ModeStat(mode));
     m_fe->setFormularState(FormularState::FormularStat(state));
     const double oldZoom = m_fe->zoomFactor();
+    const auto restoreZoom = qScopeGuard([this, oldZoom] { m_fe->setZoomFactor(oldZoom); });
     m_fe->setZoomFactor(zoom);
     const double g = m_fe->dotsPerMilimeter();
     QVERIFY(g > 0);
@@ -244,7 +246,6 @@ void tst_FormularHandler::dragOnEmptyCanvas()
     }
     send(canvas, QEvent::MouseButtonRelease, press);
     QVERIFY(m_fe->layoutManager()->isLoaded());
-    m_fe->setZoomFactor(oldZoom);
 }
 
 void tst_FormularHandler::dragAfterAPressOnAControlMovesNothing()

@@ -177,12 +177,6 @@ TestCase {
         var input = findChild(frame, "formularTextArea")
         verify(input !== null, "the text body is loaded")
         input.text = "drawn"
-        // While drawn, the frame covers the dragged rectangle on the canvas.
-        var corner = frame.mapToItem(canvas, 0, 0)
-        var far = frame.mapToItem(canvas, frame.width, frame.height)
-        fuzzyCompare(corner.x, Math.min(x1, x2), unit)
-        fuzzyCompare(far.y, Math.max(y1, y2), unit)
-
         // Stored: the dragged distance over (zoom x dots per millimetre),
         // within one grid step, and never a negative size.
         var left = Math.min(data.from[0], data.to[0]), top = Math.min(data.from[1], data.to[1])
@@ -192,6 +186,12 @@ TestCase {
         fuzzyCompare(Number(texts[0].height), Math.abs(y2 - y1) / unit, 1.01)
         // The page body starts at the new form's left margin of 20 mm.
         fuzzyCompare(Number(texts[0].posX), left - 20, 1.01)
+
+        // While drawn, the frame covers the dragged rectangle on the canvas.
+        var corner = frame.mapToItem(canvas, 0, 0)
+        var far = frame.mapToItem(canvas, frame.width, frame.height)
+        fuzzyCompare(corner.x, Math.min(x1, x2), unit)
+        fuzzyCompare(far.y, Math.max(y1, y2), unit)
 
         // Back at zoom 1 the control lies where it was drawn: the frame over
         // it, the layout unchanged, and a click there selects it again.

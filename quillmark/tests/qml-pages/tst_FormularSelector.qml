@@ -59,14 +59,22 @@ TestCase {
         return result
     }
 
+    // Drags on the canvas between two points in mm of the page; `unit` is
+    // pixels per mm on the canvas (dots per mm times the zoom, dpm by default).
+    function dragOnCanvas(x1, y1, x2, y2, unit) {
+        if (unit === undefined)
+            unit = dpm
+        mousePress(canvas, x1 * unit, y1 * unit)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(canvas, (x1 + (x2 - x1) * step / 5) * unit, (y1 + (y2 - y1) * step / 5) * unit)
+        mouseRelease(canvas, x2 * unit, y2 * unit)
+    }
+
     // Drags out a new control of the given tool between two points in mm.
-    function draw(mode, type, x1, y1, x2, y2) {
+    function draw(mode, type, x1, y1, x2, y2, unit) {
         FEManager.mode = mode
         ControlManager.currentType = type
-        mousePress(canvas, x1 * dpm, y1 * dpm)
-        for (var step = 1; step <= 5; ++step)
-            mouseMove(canvas, (x1 + (x2 - x1) * step / 5) * dpm, (y1 + (y2 - y1) * step / 5) * dpm)
-        mouseRelease(canvas, x2 * dpm, y2 * dpm)
+        dragOnCanvas(x1, y1, x2, y2, unit)
     }
 
     function deselect() {
@@ -166,14 +174,9 @@ TestCase {
     function test_drawnRectangleIsStoredInMillimetresAtEachZoom(data) {
         page.zoomFactor = data.zoom
         var unit = data.zoom * dpm
-        FEManager.mode = ModeState.TEXTAREA
-        ControlManager.currentType = ItemType.TEXT
+        draw(ModeState.TEXTAREA, ItemType.TEXT, data.from[0], data.from[1], data.to[0], data.to[1], unit)
         var x1 = data.from[0] * unit, y1 = data.from[1] * unit
         var x2 = data.to[0] * unit, y2 = data.to[1] * unit
-        mousePress(canvas, x1, y1)
-        for (var step = 1; step <= 5; ++step)
-            mouseMove(canvas, x1 + (x2 - x1) * step / 5, y1 + (y2 - y1) * step / 5)
-        mouseRelease(canvas, x2, y2)
         var input = findChild(frame, "formularTextArea")
         verify(input !== null, "the text body is loaded")
         input.text = "drawn"
@@ -222,10 +225,7 @@ TestCase {
         page.zoomFactor = data.zoom
         var unit = data.zoom * dpm
         FEManager.mode = ModeState.PAINT
-        mousePress(canvas, 30 * unit, 60 * unit)
-        for (var step = 1; step <= 5; ++step)
-            mouseMove(canvas, (30 + 60 * step / 5) * unit, (60 + 20 * step / 5) * unit)
-        mouseRelease(canvas, 90 * unit, 80 * unit)
+        dragOnCanvas(30, 60, 90, 80, unit)
         FEManager.xml()
         var xml = testFiles.read("outputFile.xml")
         var m = /<line\s([^>]*)/.exec(xml)
@@ -257,17 +257,12 @@ TestCase {
     function test_moveHandleKeepsTheControlOnThePage(data) {
         page.zoomFactor = data.zoom
         var unit = data.zoom * dpm
-        FEManager.mode = ModeState.TEXTAREA
-        ControlManager.currentType = ItemType.TEXT
-        mousePress(canvas, 20 * unit, 40 * unit)
-        for (var step = 1; step <= 5; ++step)
-            mouseMove(canvas, (20 + 100 * step / 5) * unit, (40 + 10 * step / 5) * unit)
-        mouseRelease(canvas, 120 * unit, 50 * unit)
+        draw(ModeState.TEXTAREA, ItemType.TEXT, 20, 40, 120, 50, unit)
         findChild(frame, "formularTextArea").text = "kept on the page"
         var handle = find("topLeftRuler")
         var start = handle.mapToItem(page, handle.width / 2, handle.height / 2)
         mousePress(page, start.x, start.y)
-        for (step = 1; step <= 8; ++step)
+        for (var step = 1; step <= 8; ++step)
             mouseMove(page, start.x + step * 100, start.y)
         mouseRelease(page, start.x + 800, start.y)
         // The right edge stops at the page's right edge (one grid step of play).

@@ -59,6 +59,22 @@ TestCase {
         return page
     }
 
+    // Draws a text control with the toolbar's text tool between two points in
+    // mm of the page (`unit`: canvas pixels per mm) and types into it.
+    function drawText(page, canvas, x1, y1, x2, y2, unit, text) {
+        var tool = findChild(page, "textAreaButton")
+        verify(tool !== null)
+        mouseClick(tool)
+        mousePress(canvas, x1 * unit, y1 * unit)
+        for (var step = 1; step <= 6; ++step)
+            mouseMove(canvas, (x1 + (x2 - x1) * step / 6) * unit, (y1 + (y2 - y1) * step / 6) * unit)
+        mouseRelease(canvas, x2 * unit, y2 * unit)
+        var body = findChild(page, "formularTextArea")
+        verify(body !== null, "the text body is loaded")
+        body.forceActiveFocus()
+        body.text = text
+    }
+
     function cleanup() {
         applicationWindow.closePopups()
         dimmer.visible = false
@@ -77,17 +93,7 @@ TestCase {
         verify(canvas !== null)
 
         // Draw a text control with the toolbar's text tool and type into it.
-        var tool = findChild(page, "textAreaButton")
-        verify(tool !== null)
-        mouseClick(tool)
-        mousePress(canvas, 30 * dpm, 40 * dpm)
-        for (var step = 1; step <= 6; ++step)
-            mouseMove(canvas, (30 + 20 * step) * dpm, (40 + 3 * step) * dpm)
-        mouseRelease(canvas, 150 * dpm, 58 * dpm)
-        var body = findChild(page, "formularTextArea")
-        verify(body !== null, "the text body is loaded")
-        body.forceActiveFocus()
-        body.text = "Test report of cable {SLN}"
+        drawText(page, canvas, 30, 40, 150, 58, dpm, "Test report of cable {SLN}")
         // The live control under the body holds the text before the selection moves.
         tryCompare(findChild(page, "textControl"), "value", "Test report of cable {SLN}")
 
@@ -112,15 +118,7 @@ TestCase {
         page.zoomFactor = 1.5
         var unit = 1.5 * dpm
         var canvas = findChild(page, "formularHandler")
-        mouseClick(findChild(page, "textAreaButton"))
-        mousePress(canvas, 20 * unit, 30 * unit)
-        for (var step = 1; step <= 6; ++step)
-            mouseMove(canvas, (20 + 15 * step) * unit, (30 + 3 * step) * unit)
-        mouseRelease(canvas, 110 * unit, 48 * unit)
-        var body = findChild(page, "formularTextArea")
-        verify(body !== null, "the text body is loaded")
-        body.forceActiveFocus()
-        body.text = "Drawn at zoom 1.5"
+        drawText(page, canvas, 20, 30, 110, 48, unit, "Drawn at zoom 1.5")
         var frame = findChild(page, "formularSelector")
         var corner = frame.mapToItem(canvas, 0, 0)
         var far = frame.mapToItem(canvas, frame.width, frame.height)

@@ -12,6 +12,7 @@
 #include "formular/manager/SelectorManager.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -183,40 +184,49 @@ void tst_FormularHandler::dragOnEmptyCanvas_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("state");
-    QTest::newRow("selection rubber band") << int(ModeState::SELECTOR) << int(FormularState::DESIGN);
-    QTest::newRow("line rubber band") << int(ModeState::PAINT) << int(FormularState::DESIGN);
-    QTest::newRow("no band in the form view") << int(ModeState::SELECTOR) << int(FormularState::FORMULAR);
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("selection rubber band") << int(ModeState::SELECTOR) << int(FormularState::DESIGN) << 1.0;
+    QTest::newRow("selection rubber band, zoom 1.5") << int(ModeState::SELECTOR) << int(FormularState::DESIGN) << 1.5;
+    QTest::newRow("selection rubber band, zoom 2") << int(ModeState::SELECTOR) << int(FormularState::DESIGN) << 2.0;
+    QTest::newRow("line rubber band") << int(ModeState::PAINT) << int(FormularState::DESIGN) << 1.0;
+    QTest::newRow("line rubber band, zoom 1.5") << int(ModeState::PAINT) << int(FormularState::DESIGN) << 1.5;
+    QTest::newRow("no band in the form view") << int(ModeState::SELECTOR) << int(FormularState::FORMULAR) << 1.0;
 }
 
 void tst_FormularHandler::dragOnEmptyCanvas()
 {
     QFETCH(int, mode);
     QFETCH(int, state);
+    QFETCH(double, zoom);
 
     QWindow window;
     QVERIFY(FormFixture::focusWindow(window));
     m_fe->setMode(ModeState::ModeStat(mode));
     m_fe->setFormularState(FormularState::FormularStat(state));
+    const double oldZoom = m_fe->zoomFactor();
+    const auto restoreZoom = qScopeGuard([this, oldZoom] { m_fe->setZoomFactor(oldZoom); });
+    m_fe->setZoomFactor(zoom);
     const double g = m_fe->dotsPerMilimeter();
     QVERIFY(g > 0);
     auto *selector = SelectorManager::getInstance();
     auto *lines = LineManager::getInstance();
 
     FormularHandler canvas;
-    canvas.setSize(QSizeF(800, 1100));
+    canvas.setSize(QSizeF(800, 1100) * zoom);
     QSignalSpy moveSpy(&canvas, &FormularHandler::moveActiveChanged);
-    // Press on an empty spot, then drag up and to the left.
-    const QPointF press(40 * g, 60 * g);
+    // Press on an empty spot, then drag up and to the left; the pointer moves
+    // in zoomed canvas pixels.
+    const QPointF press(40 * g * zoom, 60 * g * zoom);
     send(canvas, QEvent::MouseButtonPress, press);
     QVERIFY(canvas.moveActive());
     QCOMPARE(moveSpy.count(), 1);
     QVERIFY(!m_fe->layoutManager()->isLoaded());
-    send(canvas, QEvent::MouseMove, press - QPointF(10 * g, 5 * g));
-    send(canvas, QEvent::MouseMove, press - QPointF(20 * g, 10 * g));
+    send(canvas, QEvent::MouseMove, press - QPointF(10 * g, 5 * g) * zoom);
+    send(canvas, QEvent::MouseMove, press - QPointF(20 * g, 10 * g) * zoom);
 
-    const QPointF from(PrivateFormularHandler::snap(press.x(), g), PrivateFormularHandler::snap(press.y(), g));
-    const QPointF to(PrivateFormularHandler::snap(press.x() - 20 * g, g),
-                     PrivateFormularHandler::snap(press.y() - 10 * g, g));
+    // Both managers hold grid-snapped pixels at zoom 1.
+    const QPointF from(PrivateFormularHandler::snap(40 * g, g), PrivateFormularHandler::snap(60 * g, g));
+    const QPointF to(PrivateFormularHandler::snap(20 * g, g), PrivateFormularHandler::snap(50 * g, g));
     if (state != int(FormularState::DESIGN)) {
         QVERIFY(!selector->visible());
         QVERIFY(!lines->visible());
@@ -226,13 +236,13 @@ void tst_FormularHandler::dragOnEmptyCanvas()
         QCOMPARE(lines->p1(), from);
         QCOMPARE(lines->p2(), to);
     } else {
+        // The rectangle between the two points, with a positive size.
         QVERIFY(selector->visible());
         QVERIFY(!lines->visible());
-        QCOMPARE(selector->x(), from.x());
-        QCOMPARE(selector->y(), from.y());
-        QVERIFY(selector->width() < 0);
-        QVERIFY(selector->height() < 0);
-        QCOMPARE(selector->width(), to.x() - from.x());
+        QCOMPARE(selector->x(), to.x());
+        QCOMPARE(selector->y(), to.y());
+        QCOMPARE(selector->width(), from.x() - to.x());
+        QCOMPARE(selector->height(), from.y() - to.y());
     }
     send(canvas, QEvent::MouseButtonRelease, press);
     QVERIFY(m_fe->layoutManager()->isLoaded());

@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Report::Formular::Handler {
 
 using Manager::FEManager;
@@ -102,7 +105,10 @@ void FormularHandler::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     if (!d->moveActive || d->manager->formularState() != FormularState::DESIGN)
         return;
-    const Points points = d->companion->fromToPoint(d->pressPosition, event->localPos());
+    // The pointer is in zoomed canvas pixels; the selection frame and the line
+    // editor hold pixels at zoom 1 (they draw themselves scaled by the zoom).
+    const double zoom = d->manager->zoomFactor() > 0.0 ? d->manager->zoomFactor() : 1.0;
+    const Points points = d->companion->fromToPoint(d->pressPosition / zoom, event->localPos() / zoom);
     auto *selector = d->manager->selectorManager();
     auto *lines = d->manager->lineManager();
     if (d->manager->mode() == ModeState::PAINT) {
@@ -112,7 +118,9 @@ void FormularHandler::mouseMoveEvent(QMouseEvent *event)
     } else {
         selector->setVisible(true);
         lines->setVisible(false);
-        selector->handlePosition(points.fromX, points.fromY, points.toX - points.fromX, points.toY - points.fromY);
+        // The rectangle between the two points, whichever way the drag went.
+        selector->handlePosition(std::min(points.fromX, points.toX), std::min(points.fromY, points.toY),
+                                 std::abs(points.toX - points.fromX), std::abs(points.toY - points.fromY));
     }
 }
 

@@ -70,36 +70,36 @@ function resetManagers() {
     LineManager.defaultReset()
 }
 
-function clearButton(button) {
-    button.checked = false
-    button.highlight = false
-}
-
 // After a mode change: clears the other drawing tools and resets the managers.
 function checkModeActive() {
+    // A cleared tool button is unchecked first, then drawn plain again.
+    function clear(button) {
+        button.checked = false
+        button.highlight = false
+    }
     var mode = FEManager.mode
     if (mode === FEnums.ModeState.PAINT) {
-        clearButton(textAreaButton)
-        clearButton(textFieldButton)
-        clearButton(imageButton)
+        clear(textAreaButton)
+        clear(textFieldButton)
+        clear(imageButton)
         SelectorManager.defaultReset()
-        clearButton(boldButton)
+        clear(boldButton)
     } else if (mode === FEnums.ModeState.TEXTAREA) {
-        clearButton(paintButton)
-        clearButton(textFieldButton)
-        clearButton(imageButton)
+        clear(paintButton)
+        clear(textFieldButton)
+        clear(imageButton)
         resetManagers()
         SelectorManager.loadComponent(DEnums.ItemType.TEXT)
     } else if (mode === FEnums.ModeState.TEXTFIELD) {
-        clearButton(paintButton)
-        clearButton(textAreaButton)
-        clearButton(imageButton)
+        clear(paintButton)
+        clear(textAreaButton)
+        clear(imageButton)
         resetManagers()
         SelectorManager.loadComponent(DEnums.ItemType.FIELD)
     } else if (mode === FEnums.ModeState.IMAGEFIELD) {
-        clearButton(paintButton)
-        clearButton(textAreaButton)
-        clearButton(textFieldButton)
+        clear(paintButton)
+        clear(textAreaButton)
+        clear(textFieldButton)
         resetManagers()
         SelectorManager.loadComponent(DEnums.ItemType.IMAGE)
     }

@@ -59,14 +59,22 @@ TestCase {
         return result
     }
 
+    // Drags on the canvas between two points in mm of the page; `unit` is
+    // pixels per mm on the canvas (dots per mm times the zoom, dpm by default).
+    function dragOnCanvas(x1, y1, x2, y2, unit) {
+        if (unit === undefined)
+            unit = dpm
+        mousePress(canvas, x1 * unit, y1 * unit)
+        for (var step = 1; step <= 5; ++step)
+            mouseMove(canvas, (x1 + (x2 - x1) * step / 5) * unit, (y1 + (y2 - y1) * step / 5) * unit)
+        mouseRelease(canvas, x2 * unit, y2 * unit)
+    }
+
     // Drags out a new control of the given tool between two points in mm.
-    function draw(mode, type, x1, y1, x2, y2) {
+    function draw(mode, type, x1, y1, x2, y2, unit) {
         FEManager.mode = mode
         ControlManager.currentType = type
-        mousePress(canvas, x1 * dpm, y1 * dpm)
-        for (var step = 1; step <= 5; ++step)
-            mouseMove(canvas, (x1 + (x2 - x1) * step / 5) * dpm, (y1 + (y2 - y1) * step / 5) * dpm)
-        mouseRelease(canvas, x2 * dpm, y2 * dpm)
+        dragOnCanvas(x1, y1, x2, y2, unit)
     }
 
     function deselect() {
@@ -100,6 +108,9 @@ TestCase {
 
     function cleanup() {
         SelectorManager.defaultReset()
+        LineManager.defaultReset()
+        FEManager.mode = ModeState.SELECTOR
+        FEManager.zoomFactor = 1.0
         LayoutManager.area = AreaState.PAGE
         layoutStackView.pop(null, StackView.Immediate)
     }
@@ -144,6 +155,142 @@ TestCase {
         compare(texts.length, 1)
         compare(texts[0].value, "zoomed")
         fuzzyCompare(Number(texts[0].width), 60, 1.01)
+    }
+
+    // A rectangle dragged out by mouse at a zoom: the pointer moves in zoomed
+    // canvas pixels, the form stores millimetres. Each row drags from one
+    // point to another (in millimetres of the page), also leftwards and upwards.
+    function test_drawnRectangleIsStoredInMillimetresAtEachZoom_data() {
+        return [
+            { tag: "zoom 1", zoom: 1.0, from: [30, 40], to: [90, 52] },
+            { tag: "zoom 1.5", zoom: 1.5, from: [30, 40], to: [90, 52] },
+            { tag: "zoom 2", zoom: 2.0, from: [30, 40], to: [90, 52] },
+            { tag: "zoom 1, leftwards and upwards", zoom: 1.0, from: [90, 52], to: [30, 40] },
+            { tag: "zoom 1.5, leftwards and upwards", zoom: 1.5, from: [90, 52], to: [30, 40] },
+            { tag: "zoom 2, leftwards", zoom: 2.0, from: [90, 40], to: [30, 52] }
+        ]
+    }
+
+    function test_drawnRectangleIsStoredInMillimetresAtEachZoom(data) {
+        page.zoomFactor = data.zoom
+        var unit = data.zoom * dpm
+        draw(ModeState.TEXTAREA, ItemType.TEXT, data.from[0], data.from[1], data.to[0], data.to[1], unit)
+        var x1 = data.from[0] * unit, y1 = data.from[1] * unit
+        var x2 = data.to[0] * unit, y2 = data.to[1] * unit
+        var input = findChild(frame, "formularTextArea")
+        verify(input !== null, "the text body is loaded")
+        input.text = "drawn"
+        // Stored: the dragged distance over (zoom x dots per millimetre),
+        // within one grid step, and never a negative size.
+        var left = Math.min(data.from[0], data.to[0]), top = Math.min(data.from[1], data.to[1])
+        var texts = writtenTexts()
+        compare(texts.length, 1)
+        fuzzyCompare(Number(texts[0].width), Math.abs(x2 - x1) / unit, 1.01)
+        fuzzyCompare(Number(texts[0].height), Math.abs(y2 - y1) / unit, 1.01)
+        // The page body starts at the new form's left margin of 20 mm.
+        fuzzyCompare(Number(texts[0].posX), left - 20, 1.01)
+
+        // While drawn, the frame covers the dragged rectangle on the canvas.
+        var corner = frame.mapToItem(canvas, 0, 0)
+        var far = frame.mapToItem(canvas, frame.width, frame.height)
+        fuzzyCompare(corner.x, Math.min(x1, x2), unit)
+        fuzzyCompare(far.y, Math.max(y1, y2), unit)
+
+        // Back at zoom 1 the control lies where it was drawn: the frame over
+        // it, the layout unchanged, and a click there selects it again.
+        page.zoomFactor = 1.0
+        fuzzyCompare(frame.x, left * dpm, dpm)
+        fuzzyCompare(frame.y, top * dpm, dpm)
+        fuzzyCompare(frame.width, Math.abs(data.to[0] - data.from[0]) * dpm, dpm)
+        var again = writtenTexts()
+        compare(again[0].posX, texts[0].posX)
+        compare(again[0].width, texts[0].width)
+        deselect()
+        mouseClick(canvas, (left + 5) * dpm, (top + 5) * dpm)
+        tryCompare(SelectorManager, "visible", true)
+        compare(SelectorManager.value, "drawn")
+        // The selection takes the stored rectangle: the drawn one.
+        fuzzyCompare(SelectorManager.x, left * dpm, dpm)
+        fuzzyCompare(SelectorManager.y, top * dpm, dpm)
+        fuzzyCompare(SelectorManager.width, Math.abs(data.to[0] - data.from[0]) * dpm, dpm)
+        fuzzyCompare(SelectorManager.height, Math.abs(data.to[1] - data.from[1]) * dpm, dpm)
+    }
+
+    // A line drawn by mouse at a zoom: its end points are stored in millimetres.
+    function test_drawnLineIsStoredInMillimetresAtEachZoom_data() {
+        return [{ tag: "zoom 1", zoom: 1.0 }, { tag: "zoom 1.5", zoom: 1.5 }, { tag: "zoom 2", zoom: 2.0 }]
+    }
+
+    function test_drawnLineIsStoredInMillimetresAtEachZoom(data) {
+        page.zoomFactor = data.zoom
+        var unit = data.zoom * dpm
+        FEManager.mode = ModeState.PAINT
+        dragOnCanvas(30, 60, 90, 80, unit)
+        FEManager.xml()
+        var xml = testFiles.read("outputFile.xml")
+        var m = /<line\s([^>]*)/.exec(xml)
+        verify(m !== null, xml)
+        var line = {}
+        var ar = /(\w+)="([^"]*)"/g
+        var a
+        while ((a = ar.exec(m[1])) !== null)
+            line[a[1]] = Number(a[2])
+        // Relative to the page body, which starts at the left margin of 20 mm.
+        fuzzyCompare(line.fromX, 30 - 20, 1.01)
+        fuzzyCompare(line.toX - line.fromX, 60, 1.01)
+        fuzzyCompare(line.toY - line.fromY, 20, 1.01)
+        // The end point's handle lies on the drawn end point.
+        var handle = find("p2Ruler")
+        var centre = handle.mapToItem(canvas, handle.width / 2, handle.height / 2)
+        fuzzyCompare(centre.x, 90 * unit, unit)
+        fuzzyCompare(centre.y, 80 * unit, unit)
+        LineManager.defaultReset()
+        FEManager.mode = ModeState.SELECTOR
+        page.zoomFactor = 1.0
+    }
+
+    // The move handle keeps the whole control on the page at any zoom.
+    function test_moveHandleKeepsTheControlOnThePage_data() {
+        return [{ tag: "zoom 1", zoom: 1.0 }, { tag: "zoom 1.5", zoom: 1.5 }, { tag: "zoom 2", zoom: 2.0 }]
+    }
+
+    function test_moveHandleKeepsTheControlOnThePage(data) {
+        page.zoomFactor = data.zoom
+        var unit = data.zoom * dpm
+        draw(ModeState.TEXTAREA, ItemType.TEXT, 20, 40, 120, 50, unit)
+        findChild(frame, "formularTextArea").text = "kept on the page"
+        var handle = find("topLeftRuler")
+        var start = handle.mapToItem(page, handle.width / 2, handle.height / 2)
+        mousePress(page, start.x, start.y)
+        for (var step = 1; step <= 8; ++step)
+            mouseMove(page, start.x + step * 100, start.y)
+        mouseRelease(page, start.x + 800, start.y)
+        // The right edge stops at the page's right edge (one grid step of play).
+        verify(SelectorManager.x + SelectorManager.width <= FEManager.scalingWidth + dpm,
+               (SelectorManager.x + SelectorManager.width) + " > " + FEManager.scalingWidth)
+        // Stored relative to the page body, which starts at the left margin of 20 mm.
+        var text = writtenTexts()[0]
+        verify(20 + Number(text.posX) + Number(text.width) <= 211, text.posX + " + " + text.width)
+        verify(Number(text.posX) > 50, "the drag moved it: " + text.posX)
+        page.zoomFactor = 1.0
+    }
+
+    // The frame, the line editor and the status bar show only their own API:
+    // their helpers live in a private object.
+    function test_editorControlsKeepTheirHelpersPrivate_data() {
+        return [
+            { tag: "selection frame", item: "formularSelector", names: ["overlayShown", "minimumSize"] },
+            { tag: "line editor", item: "formularLine", names: ["reloadLine", "mm", "lastGood"] },
+            { tag: "status bar", item: "designStatusBar",
+              names: ["holdChanged", "hostSavePopup", "hostPrinterWizard", "hostDeleteConfirm", "outputError"] }
+        ]
+    }
+
+    function test_editorControlsKeepTheirHelpersPrivate(data) {
+        var item = find(data.item)
+        for (var i = 0; i < data.names.length; ++i)
+            compare(item[data.names[i]], undefined, data.names[i])
+        verify(findChild(item, "priv") !== null)
     }
 
     function test_resizeNeverGoesBelowOneMillimetre() {

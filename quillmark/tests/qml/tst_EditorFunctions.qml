@@ -61,6 +61,17 @@ TestCase {
         loadSpy.clear()
     }
 
+    // The library's functions are the ten of its interface, no helper beside them.
+    function test_libraryHoldsItsTenFunctions() {
+        var names = []
+        for (var key in FormularFunction)
+            if (typeof FormularFunction[key] === "function")
+                names.push(key)
+        names.sort()
+        compare(names, ["adjustScroll", "adjustZoom", "checkForDelete", "checkForSave", "checkModeActive",
+                        "lineToGrid", "loadComponent", "removeControl", "resetManagers", "toGrid"])
+    }
+
     function test_adjustScroll_data() {
         return [
             { tag: "up", position: 0.1, factor: 0.05, expected: 0.05 },

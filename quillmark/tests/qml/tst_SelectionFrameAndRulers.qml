@@ -226,6 +226,35 @@ TestCase {
         tryCompare(testCase, "destroyedCount", 1)
     }
 
+    // A double click beside the open menu removes the frame: the menu closes
+    // and its shade goes with it, nothing is left darkening the window.
+    function test_frameDoubleClickWithTheMenuOpenHidesTheShade() {
+        createFrame(100, 100, 300, 100)
+        var body = findChild(frame, "bodyMouse")
+        mouseClick(body, 150, 20, Qt.RightButton)
+        var menu = findChild(frame, "selectorContext")
+        tryVerify(function() { return menu.opened })
+        verify(dimmer.visible)
+        destroyedCount = 0
+        watchDestruction(frame)
+        frame = null
+        mouseDoubleClickSequence(body, 40, 60)
+        tryCompare(testCase, "destroyedCount", 1)
+        verify(!dimmer.visible, "the shade is hidden")
+        compare(elements.length, 0, "removing is no choice")
+    }
+
+    // Helpers stay out of the public API of the frame and of its menu.
+    function test_frameAndMenuKeepTheirHelpersPrivate() {
+        createFrame(100, 100, 200, 100)
+        var names = ["_overlayVisible", "overlayVisible", "leftStep", "rightStep", "topStep", "bottomStep"]
+        for (var i = 0; i < names.length; ++i)
+            compare(frame[names[i]], undefined, names[i])
+        verify(findChild(frame, "priv") !== null)
+        var menu = findChild(frame, "selectorContext")
+        compare(menu.choose, undefined)
+    }
+
     function test_menuEntriesInOrder() {
         var menu = menuComponent.createObject(testCase)
         menu.open()

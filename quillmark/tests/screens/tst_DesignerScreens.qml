@@ -59,6 +59,22 @@ TestCase {
         return page
     }
 
+    // Draws a text control with the toolbar's text tool between two points in
+    // mm of the page (`unit`: canvas pixels per mm) and types into it.
+    function drawText(page, canvas, x1, y1, x2, y2, unit, text) {
+        var tool = findChild(page, "textAreaButton")
+        verify(tool !== null)
+        mouseClick(tool)
+        mousePress(canvas, x1 * unit, y1 * unit)
+        for (var step = 1; step <= 6; ++step)
+            mouseMove(canvas, (x1 + (x2 - x1) * step / 6) * unit, (y1 + (y2 - y1) * step / 6) * unit)
+        mouseRelease(canvas, x2 * unit, y2 * unit)
+        var body = findChild(page, "formularTextArea")
+        verify(body !== null, "the text body is loaded")
+        body.forceActiveFocus()
+        body.text = text
+    }
+
     function cleanup() {
         applicationWindow.closePopups()
         dimmer.visible = false
@@ -77,17 +93,7 @@ TestCase {
         verify(canvas !== null)
 
         // Draw a text control with the toolbar's text tool and type into it.
-        var tool = findChild(page, "textAreaButton")
-        verify(tool !== null)
-        mouseClick(tool)
-        mousePress(canvas, 30 * dpm, 40 * dpm)
-        for (var step = 1; step <= 6; ++step)
-            mouseMove(canvas, (30 + 20 * step) * dpm, (40 + 3 * step) * dpm)
-        mouseRelease(canvas, 150 * dpm, 58 * dpm)
-        var body = findChild(page, "formularTextArea")
-        verify(body !== null, "the text body is loaded")
-        body.forceActiveFocus()
-        body.text = "Test report of cable {SLN}"
+        drawText(page, canvas, 30, 40, 150, 58, dpm, "Test report of cable {SLN}")
         // The live control under the body holds the text before the selection moves.
         tryCompare(findChild(page, "textControl"), "value", "Test report of cable {SLN}")
 
@@ -102,6 +108,31 @@ TestCase {
         ScreenCheck.verifyScreen(testCase, screenWindow(), ["formularMenu", "formularScroll", "formularTextArea",
                                                             "designStatusBar", "formularZoomer"])
         shoot(page, "designer-text-selected.png")
+    }
+
+    // At zoom 1.5 a drawn text control lies where the pointer dragged it and
+    // keeps its size when the page goes back to zoom 1.
+    function test_designerWithATextDrawnAtZoom15() {
+        var page = pushDesigner()
+        var dpm = FEManager.dotsPerMilimeter
+        page.zoomFactor = 1.5
+        var unit = 1.5 * dpm
+        var canvas = findChild(page, "formularHandler")
+        drawText(page, canvas, 20, 30, 110, 48, unit, "Drawn at zoom 1.5")
+        var frame = findChild(page, "formularSelector")
+        var corner = frame.mapToItem(canvas, 0, 0)
+        var far = frame.mapToItem(canvas, frame.width, frame.height)
+        fuzzyCompare(corner.x, 20 * unit, unit)
+        fuzzyCompare(far.x, 110 * unit, unit)
+        fuzzyCompare(far.y, 48 * unit, unit)
+        waitForRendering(page)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["formularMenu", "formularScroll", "formularTextArea",
+                                                            "designStatusBar", "formularZoomer"])
+        shoot(page, "designer-drawn-at-zoom-1.5.png")
+        page.zoomFactor = 1.0
+        fuzzyCompare(frame.width, 90 * dpm, dpm)
+        waitForRendering(page)
+        shoot(page, "designer-drawn-at-zoom-1.5-back-at-1.png")
     }
 
     function test_designerWithThePrintWizard() {

@@ -158,6 +158,23 @@ TestCase {
         return false
     }
 
+    Component { id: olderFrame; FormularSelector {} }
+
+    // The older selection frame with its context menu open over it.
+    function test_5_selectionFrameMenu() {
+        var frame = olderFrame.createObject(screen, { x: 300, y: 300, width: 320, height: 120 })
+        verify(frame !== null)
+        mouseClick(findChild(frame, "bodyMouse"), 60, 30, Qt.RightButton)
+        var menu = findChild(frame, "selectorContext")
+        tryVerify(function() { return menu.opened })
+        waitForRendering(screen)
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["title", "entries", "bodyMouse"])
+        var image = grabImage(testCase)
+        image.save(screenshotFolder + "/older-selection-frame-menu.png")
+        menu.close()
+        frame.destroy()
+    }
+
     function test_4_rasterPixels_data() {
         return [ { tag: "scale 1", scale: 1 }, { tag: "scale 2", scale: 2 } ]
     }

@@ -8,6 +8,7 @@ import Norvane.Components.Controls 1.0 as QZVControls
 import Norvane.Components.Controls 1.1 as QZVControls_1
 import Norvane.Components.Controls 1.2 as QZVLabsControls
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
+import Norvane.Report.Formular.Editor.Controls 1.0 as FormularEditorControls
 
 // Inspects one canvas item (`control`: its `Id` and its `item`) and lets the
 // user type new values for it: position and size in millimetres, colours,
@@ -22,83 +23,88 @@ Page {
 
     objectName: "formularControlSideBar"
 
-    // The inspected value, or undefined while there is no control or it lacks
-    // the member. `path` names the member below control.item ("" for control.Id).
-    function memberValue(path) {
-        if (control === undefined || control === null)
-            return undefined
-        if (path === "")
-            return control.Id
-        var value = control.item
-        var names = path.split(".")
-        for (var i = 0; i < names.length; ++i) {
-            if (value === undefined || value === null || !(names[i] in value))
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // The inspected value, or undefined while there is no control or it lacks
+        // the member. `path` names the member below control.item ("" for control.Id).
+        function memberValue(path) {
+            if (formularControlSideBar.control === undefined || formularControlSideBar.control === null)
                 return undefined
-            value = value[names[i]]
+            if (path === "")
+                return formularControlSideBar.control.Id
+            var value = formularControlSideBar.control.item
+            var names = path.split(".")
+            for (var i = 0; i < names.length; ++i) {
+                if (value === undefined || value === null || !(names[i] in value))
+                    return undefined
+                value = value[names[i]]
+            }
+            return value
         }
-        return value
-    }
 
-    // Pixels per millimetre, or 0 while no window has the focus.
-    function unit() {
-        var dpm = FEManager.dotsPerMilimeter
-        return dpm > 0 && isFinite(dpm) ? dpm : 0
-    }
-
-    function shownText(path, kind) {
-        var value = memberValue(path)
-        if (value === undefined || value === null)
-            return ""
-        if (kind === "length") {
-            var dpm = unit()
-            return dpm > 0 ? String(value / dpm) : ""
+        // Pixels per millimetre, or 0 while no window has the focus.
+        function unit() {
+            var dpm = FEManager.dotsPerMilimeter
+            return dpm > 0 && isFinite(dpm) ? dpm : 0
         }
-        return String(value)
-    }
 
-    // Writes typed text back into control.item; text that is no value of the
-    // member's kind is ignored. Returns whether the item was written.
-    function write(path, kind, text) {
-        if (memberValue(path) === undefined)
-            return false
-        var value = text
-        if (kind === "length" || kind === "number") {
-            var trimmed = String(text).trim()
-            value = trimmed === "" ? 0 : Number(trimmed)
-            if (!isFinite(value))
-                return false
+        function shownText(path, kind) {
+            var value = memberValue(path)
+            if (value === undefined || value === null)
+                return ""
             if (kind === "length") {
                 var dpm = unit()
-                if (dpm === 0)
-                    return false
-                value = value * dpm
+                return dpm > 0 ? String(value / dpm) : ""
             }
-        } else if (kind === "color") {
-            if (!validColor(text))
-                return false
+            return String(value)
         }
-        var names = path.split(".")
-        var owner = control.item
-        for (var i = 0; i < names.length - 1; ++i)
-            owner = owner[names[i]]
-        try {
-            owner[names[names.length - 1]] = value
-        } catch (error) {
-            return false
-        }
-        return true
-    }
 
-    function validColor(text) {
-        var candidate = String(text).trim()
-        if (candidate === "")
-            return false
-        try {
-            colorProbe.color = candidate
-        } catch (error) {
-            return false
+        // Writes typed text back into control.item; text that is no value of the
+        // member's kind is ignored. Returns whether the item was written.
+        function write(path, kind, text) {
+            if (memberValue(path) === undefined)
+                return false
+            var value = text
+            if (kind === "length" || kind === "number") {
+                var trimmed = String(text).trim()
+                value = trimmed === "" ? 0 : Number(trimmed)
+                if (!isFinite(value))
+                    return false
+                if (kind === "length") {
+                    var dpm = unit()
+                    if (dpm === 0)
+                        return false
+                    value = value * dpm
+                }
+            } else if (kind === "color") {
+                if (!validColor(text))
+                    return false
+            }
+            var names = path.split(".")
+            var owner = formularControlSideBar.control.item
+            for (var i = 0; i < names.length - 1; ++i)
+                owner = owner[names[i]]
+            try {
+                owner[names[names.length - 1]] = value
+            } catch (error) {
+                return false
+            }
+            return true
         }
-        return colorProbe.color.valid
+
+        function validColor(text) {
+            var candidate = String(text).trim()
+            if (candidate === "")
+                return false
+            try {
+                colorProbe.color = candidate
+            } catch (error) {
+                return false
+            }
+            return colorProbe.color.valid
+        }
     }
 
     // Parses colour texts the way the item's colour properties do.
@@ -170,7 +176,7 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlUuid")
                 member: ""
                 kind: "id"
-                shown: formularControlSideBar.shownText(member, kind)
+                shown: priv.shownText(member, kind)
                 readOnly: true
                 clearButtonVisible: false
             }
@@ -188,8 +194,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlX")
                 member: "x"
                 kind: "length"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -205,8 +211,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlY")
                 member: "y"
                 kind: "length"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -222,8 +228,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlWidth")
                 member: "width"
                 kind: "length"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -239,8 +245,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlHeight")
                 member: "height"
                 kind: "length"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -256,8 +262,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlBorderColor")
                 member: "border.color"
                 kind: "color"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -273,8 +279,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlBackgroundColor")
                 member: "color"
                 kind: "color"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -290,8 +296,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlBorderWidthColor")
                 member: "border.width"
                 kind: "number"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -307,8 +313,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "ControlParentName")
                 member: "parent.objectName"
                 kind: "text"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
 
             PropertyLabel {
@@ -324,8 +330,8 @@ Page {
                 placeholderText: qsTranslate("FormularEditor", "TextAttribute")
                 member: "foreColor"
                 kind: "color"
-                shown: formularControlSideBar.shownText(member, kind)
-                onCommitted: formularControlSideBar.write(member, kind, text)
+                shown: priv.shownText(member, kind)
+                onCommitted: priv.write(member, kind, text)
             }
         }
     }

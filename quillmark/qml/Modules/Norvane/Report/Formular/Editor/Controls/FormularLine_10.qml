@@ -22,23 +22,29 @@ LineHandler {
     property var root
     property var control: undefined
 
-    // Millimetres of a canvas length. The form core copies the live control
-    // when it registers, inside the hit test that holds back later copies:
-    // the values must be right while the body is created, so they are plain
-    // bindings. Without a focused window the density is 0: the last good
-    // value stays and nothing is written.
-    readonly property var lastGood: ({})
-    function mm(key, pixels) {
-        var density = FEManager.dotsPerMilimeter
-        if (density > 0)
-            lastGood[key] = pixels / density
-        return lastGood[key] !== undefined ? lastGood[key] : 0
-    }
+    QtObject {
+        id: priv
+        objectName: "priv"
 
-    function reloadLine() {
-        lineLoader.active = true
-        lineLoader.sourceComponent = undefined
-        lineLoader.sourceComponent = lineHandler
+        // Millimetres of a canvas length. The form core copies the live control
+        // when it registers, inside the hit test that holds back later copies:
+        // the values must be right while the body is created, so they are plain
+        // bindings. Without a focused window the density is 0: the last good
+        // value stays and nothing is written.
+        readonly property var lastGood: ({})
+        function mm(key, pixels) {
+            var density = FEManager.dotsPerMilimeter
+            if (density > 0)
+                lastGood[key] = pixels / density
+            return lastGood[key] !== undefined ? lastGood[key] : 0
+        }
+
+        // A new live line, even when one is loaded already.
+        function reloadLine() {
+            lineLoader.active = true
+            lineLoader.sourceComponent = undefined
+            lineLoader.sourceComponent = lineHandler
+        }
     }
 
     visible: LineManager.visible
@@ -51,13 +57,13 @@ LineHandler {
 
     onVisibleChanged: {
         if (visible && !LineManager.selected)
-            reloadLine()
+            priv.reloadLine()
     }
 
     Connections {
         target: LineManager
         function onLoadComponent() {
-            line.reloadLine()
+            priv.reloadLine()
         }
         function onRemoveComponent() {
             lineLoader.sourceComponent = undefined
@@ -97,10 +103,10 @@ LineHandler {
                 }
                 positionAttribute: PositionAttributeHandler {
                     id: positionAttributeHandler
-                    fromX: line.mm("fromX", LineManager.p1.x)
-                    fromY: line.mm("fromY", LineManager.p1.y)
-                    toX: line.mm("toX", LineManager.p2.x)
-                    toY: line.mm("toY", LineManager.p2.y)
+                    fromX: priv.mm("fromX", LineManager.p1.x)
+                    fromY: priv.mm("fromY", LineManager.p1.y)
+                    toX: priv.mm("toX", LineManager.p2.x)
+                    toY: priv.mm("toY", LineManager.p2.y)
                 }
             }
 

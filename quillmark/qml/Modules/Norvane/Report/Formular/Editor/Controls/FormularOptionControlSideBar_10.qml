@@ -8,6 +8,7 @@ import Norvane.Components.Controls 1.0 as QZVControls
 import Norvane.Components.Controls 1.1 as QZVControls_1
 import Norvane.Components.Controls 1.2 as QZVLabsControls
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
+import Norvane.Report.Formular.Editor.Controls 1.0 as FormularEditorControls
 
 // A side page of the editor with two collapsible sections: the page options
 // panel under "Optionen", and "Controls" (a button with no section yet).
@@ -102,7 +103,7 @@ Page {
             }
         }
 
-        FormularOption {
+        FormularEditorControls.FormularOption {
             id: optionBody
             objectName: "optionBody"
 

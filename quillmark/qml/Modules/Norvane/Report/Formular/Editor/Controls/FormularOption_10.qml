@@ -12,6 +12,7 @@ import Norvane.Components.Controls 1.0 as QZVControls
 import Norvane.Components.Controls 1.1 as QZVControls_1
 import Norvane.Components.Controls 1.2 as QZVLabsControls
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
+import Norvane.Report.Formular.Editor.Controls 1.0 as FormularEditorControls
 
 // The page size and the four margins of the engine's options, one row each,
 // under a page-size chooser. It only shows them: nothing typed is stored.

@@ -4,6 +4,9 @@ import QtGraphicalEffects 1.0
 import QtQuick.Controls.Universal 2.1
 import QtQuick.Controls.Material 2.1
 import Norvane.Components.Definitions 1.0 as QZDefinitions
+import Norvane.Components.Controls 1.2 as QZControls
+import Norvane.Report.Formular.Editor.Controls 1.0 as FormularEditorControls
+import "qrc:/js/FormularEditorFunction.js" as FormularFunction
 
 // The older selection frame: a translucent rectangle that the user moves by its
 // body or its move handle and resizes by seven handles outside its edges. It
@@ -22,9 +25,6 @@ Rectangle {
     property bool highlight: false
     property bool cornerRulerVisible: true
 
-    // Tinted when exactly one of the two switches is on.
-    readonly property bool _overlayVisible: (applyOverlay && !highlight) || (highlight && !applyOverlay)
-
     signal createElement(var element, var x, var y, var width, var height)
 
     objectName: "selector"
@@ -38,26 +38,35 @@ Rectangle {
         yScale: FEManager.zoomFactor
     }
 
-    // The resize rules: a step that would leave the page is dropped whole.
-    function leftStep(dx) {
-        if (selComp.x + dx >= 0) {
-            selComp.x = selComp.x + dx
-            selComp.width = selComp.width - dx
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // Tinted when exactly one of the two switches is on.
+        readonly property bool overlayVisible: (selComp.applyOverlay && !selComp.highlight)
+                                            || (selComp.highlight && !selComp.applyOverlay)
+
+        // The resize rules: a step that would leave the page is dropped whole.
+        function leftStep(dx) {
+            if (selComp.x + dx >= 0) {
+                selComp.x = selComp.x + dx
+                selComp.width = selComp.width - dx
+            }
         }
-    }
-    function rightStep(dx) {
-        if (selComp.x + selComp.width + dx <= FEManager.scalingWidth)
-            selComp.width = selComp.width + dx
-    }
-    function topStep(dy) {
-        if (selComp.y + dy >= 0) {
-            selComp.height = selComp.height - dy
-            selComp.y = selComp.y + dy
+        function rightStep(dx) {
+            if (selComp.x + selComp.width + dx <= FEManager.scalingWidth)
+                selComp.width = selComp.width + dx
         }
-    }
-    function bottomStep(dy) {
-        if (selComp.y + selComp.height + dy <= FEManager.scalingHeight)
-            selComp.height = selComp.height + dy
+        function topStep(dy) {
+            if (selComp.y + dy >= 0) {
+                selComp.height = selComp.height - dy
+                selComp.y = selComp.y + dy
+            }
+        }
+        function bottomStep(dy) {
+            if (selComp.y + selComp.height + dy <= FEManager.scalingHeight)
+                selComp.height = selComp.height + dy
+        }
     }
 
     onControlChanged: {
@@ -80,7 +89,7 @@ Rectangle {
         function onDestroySelector() { selComp.destroy() }
     }
 
-    SelectorContextMenu {
+    FormularEditorControls.SelectorContextMenu {
         id: selectorContext
         onCreateElement: selComp.createElement(element, selComp.x, selComp.y, selComp.width, selComp.height)
     }
@@ -97,7 +106,14 @@ Rectangle {
         drag.minimumY: 0
         drag.maximumX: selComp.parent ? selComp.parent.width - selComp.width : 0
         drag.maximumY: selComp.parent ? selComp.parent.height - selComp.height : 0
-        onDoubleClicked: parent.destroy()
+        onDoubleClicked: {
+            // The menu's shade would outlive the frame: close both first.
+            if (selectorContext.opened) {
+                selectorContext.close()
+                dimmer.visible = false
+            }
+            parent.destroy()
+        }
 
         MouseArea {
             objectName: "contextMouse"
@@ -148,7 +164,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: leftIcon.rotation
             scale: leftIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -156,7 +172,7 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.XAxis
-            onMouseXChanged: if (drag.active) selComp.leftStep(mouseX)
+            onMouseXChanged: if (drag.active) priv.leftStep(mouseX)
         }
     }
 
@@ -192,7 +208,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: rightIcon.rotation
             scale: rightIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -200,7 +216,7 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.XAxis
-            onMouseXChanged: if (drag.active) selComp.rightStep(mouseX)
+            onMouseXChanged: if (drag.active) priv.rightStep(mouseX)
         }
     }
 
@@ -236,7 +252,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: topIcon.rotation
             scale: topIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -244,7 +260,7 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.YAxis
-            onMouseYChanged: if (drag.active) selComp.topStep(mouseY)
+            onMouseYChanged: if (drag.active) priv.topStep(mouseY)
         }
     }
 
@@ -280,7 +296,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: bottomIcon.rotation
             scale: bottomIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -288,7 +304,7 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.YAxis
-            onMouseYChanged: if (drag.active) selComp.bottomStep(mouseY)
+            onMouseYChanged: if (drag.active) priv.bottomStep(mouseY)
         }
     }
 
@@ -326,7 +342,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: bottomLeftIcon.rotation
             scale: bottomLeftIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -334,8 +350,8 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.XAndYAxis
-            onMouseXChanged: if (drag.active) selComp.leftStep(mouseX)
-            onMouseYChanged: if (drag.active) selComp.bottomStep(mouseY)
+            onMouseXChanged: if (drag.active) priv.leftStep(mouseX)
+            onMouseYChanged: if (drag.active) priv.bottomStep(mouseY)
         }
     }
 
@@ -373,7 +389,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: bottomRightIcon.rotation
             scale: bottomRightIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -381,8 +397,8 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.XAndYAxis
-            onMouseXChanged: if (drag.active) selComp.rightStep(mouseX)
-            onMouseYChanged: if (drag.active) selComp.bottomStep(mouseY)
+            onMouseXChanged: if (drag.active) priv.rightStep(mouseX)
+            onMouseYChanged: if (drag.active) priv.bottomStep(mouseY)
         }
     }
 
@@ -420,7 +436,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: topRightIcon.rotation
             scale: topRightIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {
@@ -428,8 +444,8 @@ Rectangle {
             anchors.fill: parent
             drag.target: parent
             drag.axis: Drag.XAndYAxis
-            onMouseXChanged: if (drag.active) selComp.rightStep(mouseX)
-            onMouseYChanged: if (drag.active) selComp.topStep(mouseY)
+            onMouseXChanged: if (drag.active) priv.rightStep(mouseX)
+            onMouseYChanged: if (drag.active) priv.topStep(mouseY)
         }
     }
 
@@ -467,7 +483,7 @@ Rectangle {
             color: selComp.overlayColor
             rotation: topLeftIcon.rotation
             scale: topLeftIcon.scale
-            visible: selComp._overlayVisible
+            visible: priv.overlayVisible
         }
 
         MouseArea {

@@ -27,10 +27,6 @@ SelectorHandler {
     property var currentComponent: ItemType.UNKOWN
     property var root
     property var control: undefined
-    // A resize step never leaves a side shorter than 1 mm (a control of size 0
-    // or less would go into the form).
-    readonly property real minimumSize: Math.max(FEManager.dotsPerMilimeter, 1)
-    readonly property bool overlayShown: (applyOverlay && !highlight) || (!applyOverlay && highlight)
 
     property alias loader: controlLoader
     property alias textComponent: textArea
@@ -48,6 +44,17 @@ SelectorHandler {
         id: scaleTransform
         xScale: FEManager.zoomFactor
         yScale: FEManager.zoomFactor
+    }
+
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // A resize step never leaves a side shorter than 1 mm (a control of
+        // size 0 or less would go into the form).
+        readonly property real minimumSize: Math.max(FEManager.dotsPerMilimeter, 1)
+        readonly property bool overlayShown: (selector.applyOverlay && !selector.highlight)
+                                             || (!selector.applyOverlay && selector.highlight)
     }
 
     onVisibleChanged: {
@@ -71,11 +78,13 @@ SelectorHandler {
 
     Connections {
         target: SelectorManager
+        // SelectorManager holds pixels at zoom 1, also while a new rectangle
+        // is dragged out: the frame lies at the zoomed place.
         function onXChanged() {
-            selector.x = LayoutManager.isLoaded ? SelectorManager.x * formular.zoomFactor : SelectorManager.x
+            selector.x = SelectorManager.x * formular.zoomFactor
         }
         function onYChanged() {
-            selector.y = LayoutManager.isLoaded ? SelectorManager.y * formular.zoomFactor : SelectorManager.y
+            selector.y = SelectorManager.y * formular.zoomFactor
         }
         function onLoadComponent(itemType) {
             selector.currentComponent = ControlManager.currentType
@@ -161,7 +170,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: leftIcon.rotation
             scale: leftIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "leftRulerMouse"
@@ -169,7 +178,7 @@ SelectorHandler {
             drag.target: parent
             drag.axis: Drag.XAxis
             onMouseXChanged: {
-                if (drag.active && SelectorManager.x + mouseX >= 0 && SelectorManager.width - mouseX >= selector.minimumSize) {
+                if (drag.active && SelectorManager.x + mouseX >= 0 && SelectorManager.width - mouseX >= priv.minimumSize) {
                     SelectorManager.x = SelectorManager.x + mouseX
                     SelectorManager.width = SelectorManager.width - mouseX
                 }
@@ -209,7 +218,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: rightIcon.rotation
             scale: rightIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "rightRulerMouse"
@@ -218,7 +227,7 @@ SelectorHandler {
             drag.axis: Drag.XAxis
             onMouseXChanged: {
                 if (drag.active && SelectorManager.x + SelectorManager.width + mouseX <= FEManager.scalingWidth
-                        && SelectorManager.width + mouseX >= selector.minimumSize)
+                        && SelectorManager.width + mouseX >= priv.minimumSize)
                     SelectorManager.width = SelectorManager.width + mouseX
             }
             onReleased: FormularFunction.toGrid()
@@ -256,7 +265,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: topIcon.rotation
             scale: topIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "topRulerMouse"
@@ -264,7 +273,7 @@ SelectorHandler {
             drag.target: parent
             drag.axis: Drag.YAxis
             onMouseYChanged: {
-                if (drag.active && SelectorManager.y + mouseY >= 0 && SelectorManager.height - mouseY >= selector.minimumSize) {
+                if (drag.active && SelectorManager.y + mouseY >= 0 && SelectorManager.height - mouseY >= priv.minimumSize) {
                     SelectorManager.height = SelectorManager.height - mouseY
                     SelectorManager.y = SelectorManager.y + mouseY
                 }
@@ -304,7 +313,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: bottomIcon.rotation
             scale: bottomIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "bottomRulerMouse"
@@ -313,7 +322,7 @@ SelectorHandler {
             drag.axis: Drag.YAxis
             onMouseYChanged: {
                 if (drag.active && SelectorManager.y + SelectorManager.height + mouseY <= FEManager.scalingHeight
-                        && SelectorManager.height + mouseY >= selector.minimumSize)
+                        && SelectorManager.height + mouseY >= priv.minimumSize)
                     SelectorManager.height = SelectorManager.height + mouseY
             }
             onReleased: FormularFunction.toGrid()
@@ -352,7 +361,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: bottomLeftIcon.rotation
             scale: bottomLeftIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "bottomLeftRulerMouse"
@@ -360,14 +369,14 @@ SelectorHandler {
             drag.target: parent
             drag.axis: Drag.XAndYAxis
             onMouseXChanged: {
-                if (drag.active && SelectorManager.x + mouseX >= 0 && SelectorManager.width - mouseX >= selector.minimumSize) {
+                if (drag.active && SelectorManager.x + mouseX >= 0 && SelectorManager.width - mouseX >= priv.minimumSize) {
                     SelectorManager.x = SelectorManager.x + mouseX
                     SelectorManager.width = SelectorManager.width - mouseX
                 }
             }
             onMouseYChanged: {
                 if (drag.active && SelectorManager.y + SelectorManager.height + mouseY <= FEManager.scalingHeight
-                        && SelectorManager.height + mouseY >= selector.minimumSize)
+                        && SelectorManager.height + mouseY >= priv.minimumSize)
                     SelectorManager.height = SelectorManager.height + mouseY
             }
             onReleased: FormularFunction.toGrid()
@@ -406,7 +415,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: bottomRightIcon.rotation
             scale: bottomRightIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "bottomRightRulerMouse"
@@ -415,12 +424,12 @@ SelectorHandler {
             drag.axis: Drag.XAndYAxis
             onMouseXChanged: {
                 if (drag.active && SelectorManager.x + SelectorManager.width + mouseX <= FEManager.scalingWidth
-                        && SelectorManager.width + mouseX >= selector.minimumSize)
+                        && SelectorManager.width + mouseX >= priv.minimumSize)
                     SelectorManager.width = SelectorManager.width + mouseX
             }
             onMouseYChanged: {
                 if (drag.active && SelectorManager.y + SelectorManager.height + mouseY <= FEManager.scalingHeight
-                        && SelectorManager.height + mouseY >= selector.minimumSize)
+                        && SelectorManager.height + mouseY >= priv.minimumSize)
                     SelectorManager.height = SelectorManager.height + mouseY
             }
             onReleased: FormularFunction.toGrid()
@@ -459,7 +468,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: topRightIcon.rotation
             scale: topRightIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             objectName: "topRightRulerMouse"
@@ -468,11 +477,11 @@ SelectorHandler {
             drag.axis: Drag.XAndYAxis
             onMouseXChanged: {
                 if (drag.active && SelectorManager.x + SelectorManager.width + mouseX <= FEManager.scalingWidth
-                        && SelectorManager.width + mouseX >= selector.minimumSize)
+                        && SelectorManager.width + mouseX >= priv.minimumSize)
                     SelectorManager.width = SelectorManager.width + mouseX
             }
             onMouseYChanged: {
-                if (drag.active && SelectorManager.y + mouseY >= 0 && SelectorManager.height - mouseY >= selector.minimumSize) {
+                if (drag.active && SelectorManager.y + mouseY >= 0 && SelectorManager.height - mouseY >= priv.minimumSize) {
                     SelectorManager.height = SelectorManager.height - mouseY
                     SelectorManager.y = SelectorManager.y + mouseY
                 }
@@ -513,7 +522,7 @@ SelectorHandler {
             color: selector.overlayColor
             rotation: topLeftIcon.rotation
             scale: topLeftIcon.scale
-            visible: selector.overlayShown
+            visible: priv.overlayShown
         }
         MouseArea {
             id: dragRulerMouse
@@ -522,8 +531,9 @@ SelectorHandler {
             drag.target: parent.parent
             drag.minimumX: 0
             drag.minimumY: 0
-            drag.maximumX: selector.parent ? selector.parent.width - selector.width : 0
-            drag.maximumY: selector.parent ? selector.parent.height - selector.height : 0
+            // The canvas is zoomed, the frame's size is not: compare zoomed sizes.
+            drag.maximumX: selector.parent ? selector.parent.width - selector.width * scaleTransform.xScale : 0
+            drag.maximumY: selector.parent ? selector.parent.height - selector.height * scaleTransform.yScale : 0
             drag.smoothed: true
             preventStealing: true
             onReleased: FormularFunction.toGrid()

@@ -18,12 +18,37 @@ ToolBar {
     property bool next: false
     property bool previous: false
 
-    // The host's popups, looked up once: a page without them leaves them null.
-    readonly property var hostSavePopup: typeof savePopup !== "undefined" ? savePopup : null
-    readonly property var hostPrinterWizard: typeof printerWizard !== "undefined" ? printerWizard : null
-    readonly property var hostDeleteConfirm: typeof deleteConfirm !== "undefined" ? deleteConfirm : null
-    // The reason of the last failed PDF, shown until the next attempt.
-    property string outputError: ""
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // The host's popups, looked up once: a page without them leaves them null.
+        readonly property var hostSavePopup: typeof savePopup !== "undefined" ? savePopup : null
+        readonly property var hostPrinterWizard: typeof printerWizard !== "undefined" ? printerWizard : null
+        readonly property var hostDeleteConfirm: typeof deleteConfirm !== "undefined" ? deleteConfirm : null
+        // The reason of the last failed PDF, shown until the next attempt.
+        property string outputError: ""
+
+        // Press and release of an arrow button: starts or ends the stepping.
+        function holdChanged(pressed, forward) {
+            if (!pressed) {
+                pressTimer.stop()
+                startLongPressTimer.stop()
+                if (forward)
+                    formularStatusBar.next = false
+                else
+                    formularStatusBar.previous = false
+                longPressTimer.stop()
+            } else {
+                pressTimer.start()
+                if (forward)
+                    formularStatusBar.next = true
+                else
+                    formularStatusBar.previous = true
+                startLongPressTimer.start()
+            }
+        }
+    }
 
     height: QZDefinitions.Size.ToolBar
 
@@ -35,12 +60,12 @@ ToolBar {
     Connections {
         target: FEManager
         function onOutputFailed(reason) {
-            formularStatusBar.outputError = reason
+            priv.outputError = reason
         }
     }
 
     Connections {
-        target: formularStatusBar.hostPrinterWizard
+        target: priv.hostPrinterWizard
         ignoreUnknownSignals: true
         function onClosed() {
             printers.checked = false
@@ -84,25 +109,6 @@ ToolBar {
         }
     }
 
-    function holdChanged(pressed, forward) {
-        if (!pressed) {
-            pressTimer.stop()
-            startLongPressTimer.stop()
-            if (forward)
-                formularStatusBar.next = false
-            else
-                formularStatusBar.previous = false
-            longPressTimer.stop()
-        } else {
-            pressTimer.start()
-            if (forward)
-                formularStatusBar.next = true
-            else
-                formularStatusBar.previous = true
-            startLongPressTimer.start()
-        }
-    }
-
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -123,7 +129,7 @@ ToolBar {
                 anchors.rightMargin: 30
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text.length > 0
-                text: formularStatusBar.outputError
+                text: priv.outputError
                 color: QZDefinitions.Color.IconLight
                 font.pixelSize: QZDefinitions.Size.ItemContentSize
                 elide: Text.ElideRight
@@ -163,7 +169,7 @@ ToolBar {
                 iconSource: QZDefinitions.Path.icon("Left_Arrow")
                 text: qsTranslate("Quillmark", "Previous")
                 enabled: LayoutManager.currentIndex > 1
-                onPressedChanged: formularStatusBar.holdChanged(pressed, false)
+                onPressedChanged: priv.holdChanged(pressed, false)
                 onClicked: LayoutManager.currentIndex = LayoutManager.currentIndex - 1
 
                 Rectangle {
@@ -192,7 +198,7 @@ ToolBar {
                 iconSource: QZDefinitions.Path.icon("Right_Arrow")
                 text: qsTranslate("Quillmark", "Next")
                 enabled: LayoutManager.currentIndex < LayoutManager.pageCount
-                onPressedChanged: formularStatusBar.holdChanged(pressed, true)
+                onPressedChanged: priv.holdChanged(pressed, true)
                 onClicked: LayoutManager.currentIndex = LayoutManager.currentIndex + 1
 
                 Rectangle {
@@ -238,10 +244,10 @@ ToolBar {
                 focusPolicy: Qt.TabFocus
                 iconSource: QZDefinitions.Path.icon("DeleteFile")
                 text: qsTranslate("Quillmark", "RemovePage")
-                enabled: LayoutManager.pageCount > 1 && formularStatusBar.hostDeleteConfirm !== null
+                enabled: LayoutManager.pageCount > 1 && priv.hostDeleteConfirm !== null
                 onClicked: {
                     dimmer.visible = true
-                    formularStatusBar.hostDeleteConfirm.open()
+                    priv.hostDeleteConfirm.open()
                 }
             }
 
@@ -266,10 +272,10 @@ ToolBar {
                 focusPolicy: Qt.TabFocus
                 iconSource: QZDefinitions.Path.icon("Save")
                 text: qsTranslate("Quillmark", "Save")
-                enabled: formularStatusBar.hostSavePopup !== null
+                enabled: priv.hostSavePopup !== null
                 onClicked: {
                     dimmer.visible = true
-                    formularStatusBar.hostSavePopup.open()
+                    priv.hostSavePopup.open()
                 }
             }
 
@@ -295,7 +301,7 @@ ToolBar {
                 iconSource: QZDefinitions.Path.icon("PDF 2")
                 text: qsTranslate("Quillmark", "PDF")
                 onClicked: {
-                    formularStatusBar.outputError = ""
+                    priv.outputError = ""
                     FEManager.pdf()
                 }
             }
@@ -316,10 +322,10 @@ ToolBar {
                 checkable: true
                 iconSource: QZDefinitions.Path.icon("Print")
                 text: qsTranslate("Quillmark", "Print")
-                enabled: formularStatusBar.hostPrinterWizard !== null
+                enabled: priv.hostPrinterWizard !== null
                 onClicked: {
                     dimmer.visible = true
-                    formularStatusBar.hostPrinterWizard.open()
+                    priv.hostPrinterWizard.open()
                     printers.highlight = !printers.highlight
                 }
             }

@@ -1,9 +1,14 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
 import QtQuick.Controls.Universal 2.1
 import QtQuick.Controls.Material 2.1
+import QtGraphicalEffects 1.0
 import Norvane.Components.Definitions 1.0 as QZVDefinitions
+import Norvane.Components.Styles 1.0 as QZVStyle
+import Norvane.Components.Controls 1.2 as QZVControls
 import Norvane.Components.Controls 1.0 as QZVLabsControls
+import Norvane.Report.Formular.Editor.Controls 1.0 as ReportEditorControls
 import Norvane.Report.Decorator.QMLEnums 1.0
 
 // Right-click menu of the older selection frame: the element to create in the
@@ -27,11 +32,17 @@ Menu {
         color: QZVDefinitions.Color.DarkGray
     }
 
-    function choose(element) {
-        selectorContext.close()
-        dimmer.visible = false
-        selectorContext.createElement(element)
-        destroyTimer.start()
+    QtObject {
+        id: priv
+        objectName: "priv"
+
+        // A chosen entry: the menu closes, then the frame hears of the choice.
+        function choose(element) {
+            selectorContext.close()
+            dimmer.visible = false
+            selectorContext.createElement(element)
+            destroyTimer.start()
+        }
     }
 
     Connections {
@@ -76,6 +87,8 @@ Menu {
             color: QZVDefinitions.Color.IconLight
         }
 
+        // A Column, not a ColumnLayout: the shared menu entries anchor themselves
+        // to their parent's sides, which a layout does not allow.
         Column {
             objectName: "entries"
             anchors.fill: parent
@@ -86,21 +99,21 @@ Menu {
                 id: textArea
                 objectName: "textArea"
                 text: qsTranslate("FormularEditor", "TextArea")
-                onTriggered: selectorContext.choose(ItemType.TEXT)
+                onTriggered: priv.choose(ItemType.TEXT)
             }
 
             QZVLabsControls.MenuItem {
                 id: field
                 objectName: "field"
                 text: qsTranslate("FormularEditor", "Field")
-                onTriggered: selectorContext.choose(ItemType.FIELD)
+                onTriggered: priv.choose(ItemType.FIELD)
             }
 
             QZVLabsControls.MenuItem {
                 id: image
                 objectName: "image"
                 text: qsTranslate("FormularEditor", "Image")
-                onTriggered: selectorContext.choose(ItemType.IMAGE)
+                onTriggered: priv.choose(ItemType.IMAGE)
             }
 
             Rectangle {

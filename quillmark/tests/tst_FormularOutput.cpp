@@ -195,11 +195,12 @@ void tst_FormularOutput::pdfMarginsAreTheCurrentLayouts()
     other->optionen()->setMargins(given);
 
     const QString file = scratch.filePath(QStringLiteral("margins.pdf"));
-    QVERIFY(facade->renderer()->toPDF(other, file));
+    const bool written = facade->renderer()->toPDF(other, file);
+    QFile::remove(file);
+    QVERIFY(written);
     const auto device = facade->renderer()->printer();
     QVERIFY(device);
     QCOMPARE(device->pageLayout().margins(QPageLayout::Millimeter), current);
-    QFile::remove(file);
 }
 
 void tst_FormularOutput::pdfWithoutNameWritesDefaultFile()

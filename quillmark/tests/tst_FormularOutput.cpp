@@ -30,6 +30,8 @@ using Report::Formular::Facade::QuillmarkFacade;
 using Report::Formular::Manager::FEManager;
 using Report::Formular::Manager::LayoutManager;
 
+Q_DECLARE_METATYPE(QMarginsF)
+
 namespace {
 
 QString run(const QString &program, const QStringList &arguments)
@@ -59,6 +61,8 @@ private slots:
     void pdfHasEveryPageNumbered();
     void pdfDeviceFollowsTheSettings_data();
     void pdfDeviceFollowsTheSettings();
+    void pdfMarginsAreTheCurrentLayouts_data();
+    void pdfMarginsAreTheCurrentLayouts();
     void pdfWithoutNameWritesDefaultFile();
     void pdfReplacesAnExistingFile();
     void unwritableTargetFailsAndLeavesNothing_data();
@@ -166,6 +170,37 @@ void tst_FormularOutput::pdfDeviceFollowsTheSettings()
     QCOMPARE(device->pageLayout().pageSize().id(), QPageSize::A4);
     QCOMPARE(device->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(margin, margin, margin, margin));
     QFile::remove(file);
+}
+
+void tst_FormularOutput::pdfMarginsAreTheCurrentLayouts_data()
+{
+    QTest::addColumn<QMarginsF>("current");
+    QTest::addColumn<QMarginsF>("given");
+    const QMarginsF builtIn(20, 20, 20, 20);
+    QTest::newRow("both default") << builtIn << builtIn;
+    QTest::newRow("current other margins") << QMarginsF(10, 15, 25, 30) << builtIn;
+    QTest::newRow("given other margins") << builtIn << QMarginsF(5, 6, 7, 8);
+}
+
+// A layout handed to the renderer is painted on a device set up from the form
+// engine's current layout, as the editor's PDF output is.
+void tst_FormularOutput::pdfMarginsAreTheCurrentLayouts()
+{
+    QFETCH(QMarginsF, current);
+    QFETCH(QMarginsF, given);
+    fe->layoutManager()->layout()->optionen()->setMargins(current);
+    LayoutReader reader;
+    auto other = reader.readString(LayoutFixture::layoutText(1));
+    QVERIFY(other);
+    other->optionen()->setMargins(given);
+
+    const QString file = scratch.filePath(QStringLiteral("margins.pdf"));
+    const bool written = facade->renderer()->toPDF(other, file);
+    QFile::remove(file);
+    QVERIFY(written);
+    const auto device = facade->renderer()->printer();
+    QVERIFY(device);
+    QCOMPARE(device->pageLayout().margins(QPageLayout::Millimeter), current);
 }
 
 void tst_FormularOutput::pdfWithoutNameWritesDefaultFile()

@@ -12,6 +12,7 @@
 #include "decorator/entities/LayoutNode.h"
 #include "decorator/entities/OptionNode.h"
 #include "decorator/entities/PageHeaderFooterNode.h"
+#include "decorator/entities/interfaces/IGroupNode.h"
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
 #include "formular/manager/LineManager.h"
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <type_traits>
+
 using namespace Report::Decorator::Entities;
 using Report::Decorator::Controls::LineControl;
 using Report::Decorator::Controls::TextControl;
@@ -29,6 +32,13 @@ using Report::Formular::Manager::LayoutManager;
 using Report::Formular::Manager::PrinterManager;
 using CS = Enumerations::ControlState;
 using AT = Enumerations::AttributeType;
+
+// The group band interfaces are abstract and leave their implementers value
+// semantics: copy, move and assignment.
+static_assert(std::is_abstract_v<Interfaces::IGroupNode> && std::is_abstract_v<Interfaces::IGroupHeaderFooterNode>);
+static_assert(std::is_copy_assignable_v<Interfaces::IGroupNode> && std::is_move_assignable_v<Interfaces::IGroupNode>);
+static_assert(std::is_copy_assignable_v<
+                  Interfaces::IGroupHeaderFooterNode> && std::is_move_assignable_v<Interfaces::IGroupHeaderFooterNode>);
 
 namespace {
 

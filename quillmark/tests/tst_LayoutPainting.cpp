@@ -322,6 +322,8 @@ void tst_LayoutPainting::controlsInEveryState_data()
     const QString dashFrame = QStringLiteral("frame %1 #ff808080").arg(int(Qt::DashLine));
     const QString solidFrame = QStringLiteral("frame %1 #ff808080").arg(int(Qt::SolidLine));
     const QString tint = QStringLiteral("fill #354682b4");
+    // The frame of a borderless control in the form view and the finished report.
+    const QString invisibleFrame = QStringLiteral("frame %1 #00000000").arg(int(Qt::SolidLine));
     // An image value: the base64 text of a PNG file.
     QImage source(100, 50, QImage::Format_ARGB32);
     source.fill(Qt::red);
@@ -347,10 +349,11 @@ void tst_LayoutPainting::controlsInEveryState_data()
     QTest::newRow("text, design") << text << int(FormularState::DESIGN) << QStringList{dashFrame} << 0 << 0;
     QTest::newRow("empty text, design") << emptyText << int(FormularState::DESIGN) << QStringList{dashFrame} << 0 << 0;
     QTest::newRow("fill-in text, design") << fillInText << int(FormularState::DESIGN) << QStringList{tint} << 0 << 0;
-    // A borderless control has an invisible frame: nothing of it reaches the device.
-    QTest::newRow("text, form") << text << int(FormularState::FORMULAR) << QStringList() << 0 << 0;
+    // A borderless control strokes its frame with an invisible pen, like every other frame.
+    QTest::newRow("text, form") << text << int(FormularState::FORMULAR) << QStringList{invisibleFrame} << 0 << 0;
     QTest::newRow("fill-in text, form") << fillInText << int(FormularState::FORMULAR) << QStringList{tint} << 0 << 0;
-    QTest::newRow("fill-in text, preview") << fillInText << int(FormularState::PREVIEW) << QStringList() << 0 << 0;
+    QTest::newRow("fill-in text, preview")
+        << fillInText << int(FormularState::PREVIEW) << QStringList{invisibleFrame} << 0 << 0;
     QTest::newRow("framed fill-in field, form")
         << framedField << int(FormularState::FORMULAR) << QStringList{solidFrame, tint} << 0 << 0;
     QTest::newRow("framed field, render")

@@ -8,9 +8,11 @@
 #include "formular/manager/FEManager.h"
 #include "formular/manager/LayoutManager.h"
 #include "formular/manager/PrinterManager.h"
+#include "formular/renderer/FormularRenderer.h"
 #include "support/LayoutFixture.h"
 #include "support/PrintJobTracker.h"
 
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -82,9 +84,17 @@ void tst_PrintQueue::printsEveryPage()
     PrintJobTracker jobs;
     QVERIFY2(jobs.mark(), qPrintable(jobs.error()));
     QSignalSpy printing(fe, &FEManager::isPrintingChanged);
+    // The flag ends with the painting, while the job is still open on the device.
+    bool deviceOpenAtEnd = false;
+    const auto watch = connect(fe, &FEManager::isPrintingChanged, this, [&] {
+        if (!fe->isPrinting())
+            deviceOpenAtEnd = facade->renderer()->printer() && facade->renderer()->printer()->paintingActive();
+    });
     QVERIFY(fe->print());
+    disconnect(watch);
     QCOMPARE(printing.count(), 2);
     QVERIFY(!fe->isPrinting());
+    QVERIFY(deviceOpenAtEnd);
     QCOMPARE(fe->formularState(), FormularState::DESIGN);
 
     // One job, of every page; the queue turns it into a PDF a second or two later.

@@ -6,7 +6,13 @@
 #include "presentation/plot/PdHistoryPlot.h"
 #include "presentation/plot/PrpdPlot.h"
 #include "presentation/reports/ReportBuilder.h"
-#include "presentation/viewmodels/ViewModelTypes.h"
+#include "presentation/viewmodels/AboutPageViewModel.h"
+#include "presentation/viewmodels/BackgroundNoiseLevelViewModel.h"
+#include "presentation/viewmodels/BasicDataViewModel.h"
+#include "presentation/viewmodels/MeasureSetListModel.h"
+#include "presentation/viewmodels/MeasurementDataViewModel.h"
+#include "presentation/viewmodels/ResultPageViewModel.h"
+#include "presentation/viewmodels/SettingsViewModel.h"
 
 #include <QtGlobal>
 #include <QtQml>
@@ -23,17 +29,20 @@ static void registerResourceBundles()
 
 namespace {
 
-// The plug-in's QML types in module com.norvane.sparkel 1.0, for its pages. The
-// view models, plots and report builder of the pages are registered here as
-// they are added to the plug-in.
+// The plug-in's ten QML types in module com.norvane.sparkel 1.0, for its pages.
 void registerQmlTypes()
 {
-    // The module exists for the pages' imports even before it holds a type.
-    qmlRegisterModule("com.norvane.sparkel", 1, 0);
-    Sparkel::ViewModels::registerViewModelTypes();
-    qmlRegisterType<Sparkel::Plot::PrpdPlot>("com.norvane.sparkel", 1, 0, "PrpdPlot");
-    qmlRegisterType<Sparkel::Plot::PdHistoryPlot>("com.norvane.sparkel", 1, 0, "PpcHistoryPlot");
-    qmlRegisterType<Sparkel::Reports::ReportBuilder>("com.norvane.sparkel", 1, 0, "ReportBuilder");
+    const char *uri = "com.norvane.sparkel";
+    qmlRegisterType<Sparkel::ViewModels::BasicDataViewModel>(uri, 1, 0, "BasicDataViewModel");
+    qmlRegisterType<Sparkel::ViewModels::BackgroundNoiseLevelViewModel>(uri, 1, 0, "BNLViewModel");
+    qmlRegisterType<Sparkel::ViewModels::MeasurementDataViewModel>(uri, 1, 0, "MeasureDataViewModel");
+    qmlRegisterType<Sparkel::ViewModels::AboutPageViewModel>(uri, 1, 0, "AboutPageViewModel");
+    qmlRegisterType<Sparkel::ViewModels::ResultPageViewModel>(uri, 1, 0, "ResultPageViewModel");
+    qmlRegisterType<Sparkel::ViewModels::MeasureSetListModel>(uri, 1, 0, "MeasureSetListModel");
+    qmlRegisterType<Sparkel::Plot::PdHistoryPlot>(uri, 1, 0, "PpcHistoryPlot");
+    qmlRegisterType<Sparkel::Plot::PrpdPlot>(uri, 1, 0, "PrpdPlot");
+    qmlRegisterType<Sparkel::ViewModels::SettingsViewModel>(uri, 1, 0, "SettingsViewModel");
+    qmlRegisterType<Sparkel::Reports::ReportBuilder>(uri, 1, 0, "ReportBuilder");
 }
 
 } // namespace

@@ -130,6 +130,22 @@ private slots:
         QVERIFY2(share > 0.05 && share < 0.4, qPrintable(QString::number(share)));
     }
 
+    // The ten types, registered in the order the pages' module lists them.
+    void typesInRegistrationOrder()
+    {
+        const QStringList types{QStringLiteral("BasicDataViewModel"),   QStringLiteral("BNLViewModel"),
+                                QStringLiteral("MeasureDataViewModel"), QStringLiteral("AboutPageViewModel"),
+                                QStringLiteral("ResultPageViewModel"),  QStringLiteral("MeasureSetListModel"),
+                                QStringLiteral("PpcHistoryPlot"),       QStringLiteral("PrpdPlot"),
+                                QStringLiteral("SettingsViewModel"),    QStringLiteral("ReportBuilder")};
+        int previous = -1;
+        for (const QString &type : types) {
+            const int id = qmlTypeId("com.norvane.sparkel", 1, 0, qPrintable(type));
+            QVERIFY2(id > previous, qPrintable(type));
+            previous = id;
+        }
+    }
+
     void moduleImports()
     {
         QQmlComponent component(m_engine);

@@ -173,6 +173,14 @@ TestCase {
             keyClick(Qt.Key_Return)
         }
         shoot("step3-measurement-data.png", ["addPictureButton"])
+        // Every row of the graphs list open, with its plot or picture.
+        var expandAll = findChild(data, "expandAllButton")
+        mouseClick(expandAll)
+        tryCompare(findChild(data, "list").itemAtIndex(0), "height", 300, 2000)
+        tryCompare(findChild(findChild(data, "list").itemAtIndex(0), "graphLoader"), "status", Loader.Ready, 5000)
+        shoot("step3-graphs.png", ["graphLabel", "graphLoader"])
+        mouseClick(expandAll)
+        tryCompare(findChild(data, "list").itemAtIndex(0), "height", 32, 2000)
         // The evaluation rows with their faces, below the measured values.
         var values = findChild(findChild(data, "scrollArea"), "scrollAreaFlickable")
         values.contentY = values.contentHeight - values.height

@@ -105,7 +105,7 @@ void FieldControl::paint(QPainter *painter)
     const auto fillField = [&] {
         if (borderWidth() > 0) {
             setPen4Formular(painter);
-            drawFrame(painter, frame);
+            painter->drawRects(&frame, 1);
         }
         painter->fillRect(frame, manager()->formularColor()->selectorBackground());
     };
@@ -116,7 +116,7 @@ void FieldControl::paint(QPainter *painter)
             fillField();
         } else {
             setPen4Design(painter);
-            drawFrame(painter, frame);
+            painter->drawRects(&frame, 1);
             if (value().isEmpty()) {
                 painter->setOpacity(0.5);
                 painter->drawImage(QRectF(rect.left() - 3, rect.top() - 3, 24, 24),
@@ -130,14 +130,14 @@ void FieldControl::paint(QPainter *painter)
             fillField();
         } else {
             setPen4Formular(painter);
-            drawFrame(painter, frame);
+            painter->drawRects(&frame, 1);
         }
         break;
     case FormularState::PREVIEW:
     case FormularState::RENDER:
     case FormularState::NCREPORT:
         setPen4Formular(painter);
-        drawFrame(painter, frame);
+        painter->drawRects(&frame, 1);
         break;
     default:
         break;

@@ -143,7 +143,7 @@ void ImageControl::paint(QPainter *painter)
         } else {
             const QRectF frame = ControlPainting::frameRectangle(rect, entryPen);
             setPen4Design(painter);
-            drawFrame(painter, frame);
+            painter->drawRects(&frame, 1);
             painter->drawImage(QRectF(rect.topLeft(), QSizeF(32, 32)),
                                ControlPainting::icon(QStringLiteral(":/Icons/FullImage.png")));
         }

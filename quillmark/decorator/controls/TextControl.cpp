@@ -94,7 +94,7 @@ void TextControl::paint(QPainter *painter)
             painter->fillRect(frame, manager()->formularColor()->selectorBackground());
         } else {
             setPen4Design(painter);
-            drawFrame(painter, frame);
+            painter->drawRects(&frame, 1);
             if (value().isEmpty())
                 painter->drawImage(QRectF(rect.left() - 3, rect.top() - 3, 24, 24),
                                    ControlPainting::icon(QStringLiteral(":/Icons/TextArea.png")));
@@ -105,14 +105,14 @@ void TextControl::paint(QPainter *painter)
             painter->fillRect(frame, manager()->formularColor()->selectorBackground());
         } else {
             setPen4Formular(painter);
-            drawFrame(painter, frame);
+            painter->drawRects(&frame, 1);
         }
         break;
     case FormularState::PREVIEW:
     case FormularState::RENDER:
     case FormularState::NCREPORT:
         setPen4Formular(painter);
-        drawFrame(painter, frame);
+        painter->drawRects(&frame, 1);
         break;
     default:
         break;

@@ -430,16 +430,6 @@ QPainter *ControlItem::setPen4Formular(QPainter *painter) const
     return painter;
 }
 
-void ControlItem::drawFrame(QPainter *painter, const QRectF &frame)
-{
-    // Borderless controls in the form view carry a transparent pen. Skipping the
-    // stroke changes nothing on the page but spares the PDF engine a path per control.
-    const QPen pen = painter->pen();
-    if (pen.style() == Qt::NoPen || pen.color().alpha() == 0)
-        return;
-    painter->drawRects(&frame, 1);
-}
-
 QPainter *ControlItem::setPen4Text(QPainter *painter) const
 {
     auto font = std::dynamic_pointer_cast<FontAttribute>(handBack(AttributeType::FONT));

@@ -99,8 +99,6 @@ protected:
     QPainter *setPenDependenceOnState(QPainter *painter) const;
     QPainter *setPen4Design(QPainter *painter) const;
     QPainter *setPen4Formular(QPainter *painter) const;
-    // Strokes the control's frame with the current pen; an invisible pen strokes nothing.
-    static void drawFrame(QPainter *painter, const QRectF &frame);
     QPainter *setPen4Text(QPainter *painter) const;
 
     void mousePressEvent(QMouseEvent *event) override;

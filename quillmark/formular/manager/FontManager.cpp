@@ -67,8 +67,7 @@ int FontManager::pointSize() const
 
 void FontManager::setPointSize(int pointSize)
 {
-    // A size of 0 or below is not a font size; Qt would warn and ignore it.
-    if (pointSize <= 0 || d->font.pointSize() == pointSize)
+    if (d->font.pointSize() == pointSize)
         return;
     d->font.setPointSize(pointSize);
     emit pointSizeChanged();

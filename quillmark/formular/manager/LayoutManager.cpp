@@ -360,10 +360,7 @@ void LayoutManager::setLayout(const LayoutPtr &layout)
 LayoutManager::LayoutPtr LayoutManager::formularLayout()
 {
     if (d->layout && !d->formularLayout && FEManager::getInstance()->formularState() == FormularState::FORMULAR) {
-        const QString text = QString::fromUtf8(LayoutWriter::toBytes(d->layout));
-        setReading(true);
-        d->formularLayout = reader()->readString(text);
-        setReading(false);
+        d->formularLayout = reader()->readString(writer()->writeToString(d->layout));
         emit formularLayoutChanged();
         emit pageCountChanged();
     }

@@ -35,26 +35,37 @@ bool replaceFile(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
-// Resets the engine's printing flag however the job ends.
+// The engine's printing flag for one print job: set while the job's pages are
+// painted. The painting ends it before the job is closed; a job that paints
+// nothing (or is left by an exception) ends it when the job ends.
 class PrintingFlag
 {
 public:
-    explicit PrintingFlag(Manager::FEManager *manager)
+    PrintingFlag(Manager::FEManager *manager, PrintingFlag *&current)
         : m_manager(manager)
+        , m_current(current)
     {
         if (m_manager)
             m_manager->setIsPrinting(true);
+        m_current = this;
     }
     ~PrintingFlag()
     {
+        end();
+        m_current = nullptr;
+    }
+    void end()
+    {
         if (m_manager)
             m_manager->setIsPrinting(false);
+        m_manager = nullptr;
     }
     PrintingFlag(const PrintingFlag &) = delete;
     PrintingFlag &operator=(const PrintingFlag &) = delete;
 
 private:
     Manager::FEManager *m_manager;
+    PrintingFlag *&m_current;
 };
 
 } // namespace
@@ -64,6 +75,8 @@ struct FormularRenderer::Private
     Facade::QuillmarkFacade *facade = nullptr;
     std::shared_ptr<QPrinter> printer;
     QString errorString;
+    // The printing flag of the print job under way, if it sets one.
+    PrintingFlag *printing = nullptr;
 };
 
 FormularRenderer::FormularRenderer(Facade::QuillmarkFacade *facade, QObject *parent)
@@ -103,7 +116,7 @@ bool FormularRenderer::toPrinter(const QString &documentName)
     auto *manager = managerOf(d->facade);
     const QPrinterInfo printer =
         manager->printerManager() ? manager->printerManager()->selectedPrinter() : QPrinterInfo();
-    PrintingFlag printing(manager);
+    PrintingFlag printing(manager, d->printing);
     return toPrinter(currentLayout(), printer, documentName);
 }
 
@@ -153,7 +166,7 @@ bool FormularRenderer::toPDF(const LayoutPtr &layout, const QString &fileName)
                         .arg(target.absolutePath(), partial.errorString()));
     partial.close();
 
-    initPrinter4PDF(layout, partial.fileName());
+    initPrinter4PDF(partial.fileName());
     if (!paintJob(layout))
         return fail(QStringLiteral("Writing PDF failed: cannot write \"%1\"").arg(fileName));
 
@@ -175,6 +188,8 @@ bool FormularRenderer::paintJob(const LayoutPtr &layout)
     painter.save();
     layout->paint(&painter);
     painter.restore();
+    if (d->printing)
+        d->printing->end();
     // Closing the painter finishes the job: the print system receives it or the
     // PDF file is complete.
     if (!painter.end())
@@ -196,10 +211,12 @@ std::shared_ptr<QPrinter> FormularRenderer::initPrinter4Printing(const QPrinterI
     return d->printer;
 }
 
-std::shared_ptr<QPrinter> FormularRenderer::initPrinter4PDF(const LayoutPtr &layout, const QString &fileName)
+std::shared_ptr<QPrinter> FormularRenderer::initPrinter4PDF(const QString &fileName)
 {
     auto *manager = managerOf(d->facade);
-    const auto options = layout ? layout->optionen() : nullptr;
+    // The page margins are those of the form engine's current layout.
+    const LayoutPtr current = currentLayout();
+    const auto options = current ? current->optionen() : nullptr;
     d->printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     d->printer->setOutputFormat(QPrinter::PdfFormat);
     d->printer->setPageSize(QPageSize(QPageSize::A4));

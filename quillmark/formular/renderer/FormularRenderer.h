@@ -48,7 +48,7 @@ public:
 
 private:
     std::shared_ptr<QPrinter> initPrinter4Printing(const QPrinterInfo &printer, const QString &documentName);
-    std::shared_ptr<QPrinter> initPrinter4PDF(const LayoutPtr &layout, const QString &fileName);
+    std::shared_ptr<QPrinter> initPrinter4PDF(const QString &fileName);
     LayoutPtr currentLayout() const;
     bool paintJob(const LayoutPtr &layout);
     bool fail(const QString &reason);

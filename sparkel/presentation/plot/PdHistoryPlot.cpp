@@ -2,8 +2,11 @@
 
 #include "HistoryPpcChartItem.h"
 #include "HistoryPpcScaleDraw.h"
+#include "PlotPicture.h"
 #include "data/entities/DiagramData.h"
 #include "data/entities/SparkelMeasure.h"
+
+#include <QTimer>
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -32,15 +35,18 @@ void deleteIfDetached(QwtPlotItem *item)
 
 struct PdHistoryPlot::Private
 {
+    std::unique_ptr<QwtPlot> plot;
     QwtPlotCurve *ppcCurve = nullptr;
     QwtSymbol *ppcSymbol = nullptr;
     HistoryPpcChartItem *bars = nullptr;
     QVariant measure;
+    QImage image;
+    QFont titleFont;
     QwtPlotCurve *averageLine = nullptr;
 
     ~Private()
     {
-        // Items attached to the plot die with it; the others are still ours.
+        // Items attached to the plot die with it (below); the others are still ours.
         deleteIfDetached(ppcCurve);
         deleteIfDetached(bars);
         deleteIfDetached(averageLine);
@@ -48,10 +54,14 @@ struct PdHistoryPlot::Private
 };
 
 PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
-    : CachedPlotItem(parent)
+    : QQuickPaintedItem(parent)
     , d(std::make_unique<Private>())
 {
-    plotWidget()->enableAxis(QwtPlot::yRight);
+    d->plot = std::make_unique<QwtPlot>();
+    applyPlainWhiteLook(*d->plot);
+    d->titleFont.setPointSize(10);
+
+    d->plot->enableAxis(QwtPlot::yRight);
 
     d->ppcCurve = new QwtPlotCurve(QString());
     d->bars = new HistoryPpcChartItem();
@@ -64,8 +74,8 @@ PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
 
     d->ppcCurve->setTitle(QStringLiteral("PpcHistory"));
 
-    setAxisTitle(QwtPlot::yLeft, QStringLiteral("Level"));
-    setAxisTitle(QwtPlot::yRight, QStringLiteral("PpC"));
+    setAxisTitle(*d->plot, QwtPlot::yLeft, QStringLiteral("Level"), d->titleFont);
+    setAxisTitle(*d->plot, QwtPlot::yRight, QStringLiteral("PpC"), d->titleFont);
 
     d->ppcCurve->setPen(Qt::black, 2, Qt::SolidLine);
     d->ppcCurve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
@@ -75,7 +85,7 @@ PdHistoryPlot::PdHistoryPlot(QQuickItem *parent)
     d->averageLine = new QwtPlotCurve(QString());
     d->averageLine->setPen(QColor(Qt::blue), 3, Qt::DotLine);
 
-    plotWidget()->setAutoReplot(true);
+    d->plot->setAutoReplot(true);
 }
 
 PdHistoryPlot::~PdHistoryPlot() = default;
@@ -127,7 +137,7 @@ void PdHistoryPlot::SetMeasure(const QVariant &value)
 
         const double largest = ppc.isEmpty() ? 0.0 : *std::max_element(ppc.cbegin(), ppc.cend());
         const double top = double(qint64(((largest - 1.0) / 10.0 + 1.0) * 10.0));
-        QwtPlot *plot = plotWidget();
+        QwtPlot *plot = d->plot.get();
         plot->setAxisScale(QwtPlot::yRight, 0, top);
         plot->setAxisScale(QwtPlot::xBottom, 0, count - 1, 1);
 
@@ -144,7 +154,34 @@ void PdHistoryPlot::SetMeasure(const QVariant &value)
 const QImage &PdHistoryPlot::image()
 {
     render();
-    return cachedImage();
+    return d->image;
+}
+
+QImage PdHistoryPlot::image(qreal pixelRatio)
+{
+    return renderPlotPicture(*d->plot, pictureSize(*this), pixelRatio);
+}
+
+QwtPlot *PdHistoryPlot::plotWidget() const
+{
+    return d->plot.get();
+}
+
+void PdHistoryPlot::paint(QPainter *painter)
+{
+    if (!paintCachedPicture(*painter, *this, d->image))
+        reload();
+}
+
+void PdHistoryPlot::reload()
+{
+    QTimer::singleShot(0, this, [this] { render(); });
+}
+
+void PdHistoryPlot::render()
+{
+    d->image = renderPlotPicture(*d->plot, pictureSize(*this));
+    update();
 }
 
 } // namespace Sparkel::Plot

@@ -1,12 +1,15 @@
 #include "PlotPicture.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QQuickPaintedItem>
 #include <QResizeEvent>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
+#include <qwt_text.h>
 
 namespace Sparkel::Plot {
 
@@ -60,6 +63,26 @@ void applyPlainWhiteLook(QwtPlot &plot)
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     plot.setPalette(palette);
     plot.setCanvasBackground(QBrush(Qt::white));
+}
+
+void setAxisTitle(QwtPlot &plot, int axis, const QString &title, const QFont &font)
+{
+    QwtText text(title);
+    text.setFont(font);
+    plot.setAxisTitle(axis, text);
+}
+
+QSize pictureSize(const QQuickPaintedItem &item)
+{
+    return item.contentsBoundingRect().size().toSize();
+}
+
+bool paintCachedPicture(QPainter &painter, const QQuickPaintedItem &item, const QImage &picture)
+{
+    if (pictureSize(item) != picture.size())
+        return false;
+    painter.drawImage(QPointF(0, 0), picture);
+    return true;
 }
 
 } // namespace Sparkel::Plot

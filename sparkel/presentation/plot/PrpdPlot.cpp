@@ -1,7 +1,10 @@
 #include "PrpdPlot.h"
 
+#include "PlotPicture.h"
 #include "data/entities/DiagramData.h"
 #include "data/entities/SparkelMeasure.h"
+
+#include <QTimer>
 
 #include <qwt_color_map.h>
 #include <qwt_interval.h>
@@ -27,43 +30,52 @@ QwtLinearColorMap *greenToRed()
 
 struct PrpdPlot::Private
 {
+    std::unique_ptr<QwtPlot> plot;
     QwtPlotGrid *grid = nullptr;
     QVariant measure;
+    QImage image;
     QwtPlotSpectroCurve *curve = nullptr;
     QVector<QwtPoint3D> samples; // what the curve holds (its store is not public)
+    QwtLinearColorMap *colorMap = nullptr;
     QwtScaleWidget *colorBar = nullptr;
     QwtInterval colorRange{0.0, 100.0};
+    QFont titleFont;
 };
 
 PrpdPlot::PrpdPlot(QQuickItem *parent)
-    : CachedPlotItem(parent)
+    : QQuickPaintedItem(parent)
     , d(std::make_unique<Private>())
 {
-    QwtPlot *plot = plotWidget();
+    d->plot = std::make_unique<QwtPlot>();
     d->grid = new QwtPlotGrid();
     d->curve = new QwtPlotSpectroCurve(QString());
 
+    applyPlainWhiteLook(*d->plot);
+
     // The colour bar and the curve each own their colour map.
-    d->colorBar = plot->axisWidget(QwtPlot::yRight);
+    d->colorMap = greenToRed();
+    d->colorBar = d->plot->axisWidget(QwtPlot::yRight);
     d->colorBar->setColorBarEnabled(true);
     d->colorBar->setColorMap(d->colorRange, greenToRed());
 
-    plot->enableAxis(QwtPlot::yRight);
-    setAxisTitle(QwtPlot::yLeft, QStringLiteral("Level"));
-    setAxisTitle(QwtPlot::yRight, QStringLiteral("Quantity"));
+    d->plot->enableAxis(QwtPlot::yRight);
+    d->titleFont.setPointSize(10);
 
-    plot->setAxisScale(QwtPlot::yRight, 0, 100);
-    plot->setAxisScale(QwtPlot::yLeft, 0, 100);
+    setAxisTitle(*d->plot, QwtPlot::yLeft, QStringLiteral("Level"), d->titleFont);
+    setAxisTitle(*d->plot, QwtPlot::yRight, QStringLiteral("Quantity"), d->titleFont);
 
-    plot->enableAxis(QwtPlot::xBottom);
-    setAxisTitle(QwtPlot::xBottom, QStringLiteral("t/ms"));
+    d->plot->setAxisScale(QwtPlot::yRight, 0, 100);
+    d->plot->setAxisScale(QwtPlot::yLeft, 0, 100);
+
+    d->plot->enableAxis(QwtPlot::xBottom);
+    setAxisTitle(*d->plot, QwtPlot::xBottom, QStringLiteral("t/ms"), d->titleFont);
 
     d->curve->setColorRange(d->colorRange);
     d->curve->setPenWidth(4);
-    d->curve->setColorMap(greenToRed());
+    d->curve->setColorMap(d->colorMap);
 
-    d->grid->attach(plot);
-    d->curve->attach(plot);
+    d->grid->attach(d->plot.get());
+    d->curve->attach(d->plot.get());
 }
 
 PrpdPlot::~PrpdPlot() = default;
@@ -103,12 +115,39 @@ void PrpdPlot::SetMeasure(const QVariant &value)
 QImage PrpdPlot::image()
 {
     render();
-    return cachedImage();
+    return d->image;
+}
+
+QImage PrpdPlot::image(qreal pixelRatio)
+{
+    return renderPlotPicture(*d->plot, pictureSize(*this), pixelRatio);
 }
 
 const QVector<QwtPoint3D> &PrpdPlot::samples() const
 {
     return d->samples;
+}
+
+QwtPlot *PrpdPlot::plotWidget() const
+{
+    return d->plot.get();
+}
+
+void PrpdPlot::paint(QPainter *painter)
+{
+    if (!paintCachedPicture(*painter, *this, d->image))
+        reload();
+}
+
+void PrpdPlot::reload()
+{
+    QTimer::singleShot(0, this, [this] { render(); });
+}
+
+void PrpdPlot::render()
+{
+    d->image = renderPlotPicture(*d->plot, pictureSize(*this));
+    update();
 }
 
 } // namespace Sparkel::Plot

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CachedPlotItem.h"
-
 #include <QImage>
+#include <QQuickPaintedItem>
 #include <QVariant>
 #include <QVector>
 
@@ -10,12 +9,15 @@
 
 #include <memory>
 
+class QwtPlot;
+
 namespace Sparkel::Plot {
 
 // The phase-resolved partial-discharge pattern of one sensor measurement: one
 // dot per non-empty matrix cell, placed by phase time and level and coloured by
 // its pulse count (green to red, explained by the colour bar on the right).
-class PrpdPlot : public CachedPlotItem
+// An offscreen Qwt plot is rendered into a cached picture that paint() copies.
+class PrpdPlot : public QQuickPaintedItem
 {
     Q_OBJECT
     Q_PROPERTY(QVariant measure READ Measure WRITE SetMeasure NOTIFY measureChanged)
@@ -29,16 +31,27 @@ public:
 
     // Renders at once at the item's size and returns the new picture.
     QImage image();
-    // The same picture drawn finer, for print.
-    using CachedPlotItem::image;
+    // The same picture drawn finer (pixelRatio device pixels per item unit), for
+    // print; the cached picture stays as it is.
+    QImage image(qreal pixelRatio);
 
     // The dots of the current pattern (time, level, count), as the curve holds them.
     const QVector<QwtPoint3D> &samples() const;
+    // The offscreen plot widget (never shown), for inspection.
+    QwtPlot *plotWidget() const;
+
+    void paint(QPainter *painter) override;
 
 signals:
     void measureChanged();
 
 private:
+    // Schedules render() through the event loop; a render still pending when
+    // the item is destroyed does nothing.
+    void reload();
+    // Renders the plot at the item's size into the cached picture and repaints.
+    void render();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

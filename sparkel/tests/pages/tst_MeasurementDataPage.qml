@@ -324,6 +324,43 @@ Item {
             compare(named("expandAllButton").text, "Elapse")
         }
 
+        // The graph frame holds the plot type itself, bound to the row's entry.
+        function test_graphIsThePlotOfItsCategory_data() {
+            return [
+                { tag: "histogram", category: "Histogram", type: "PdHistoryPlot" },
+                { tag: "phase-resolved", category: "PRPD", type: "PrpdPlot" },
+            ]
+        }
+
+        function test_graphIsThePlotOfItsCategory(data) {
+            load(["tev"], -30, 5)
+            var list = named("list")
+            tryVerify(function() { return list.count === 2 })
+            var row = -1
+            for (var i = 0; i < list.count; ++i) {
+                if (list.model.data(list.model.index(i, 0), 2) === data.category)
+                    row = i
+            }
+            verify(row >= 0, data.category)
+            var entity = list.model.data(list.model.index(row, 0), 7)
+            entity.Expanded = true
+            var loader = findChild(list.itemAtIndex(row), "graphLoader")
+            tryCompare(loader, "status", Loader.Ready, 5000)
+            var plot = loader.item
+            verify(String(plot).indexOf("::" + data.type + "(") >= 0, String(plot))
+            verify(plot.measure === entity)
+            compare(plot.width, 300)
+            compare(plot.height, 150)
+            // A click on it shows the same kind of plot enlarged.
+            tryCompare(list.itemAtIndex(row), "height", 300, 2000)
+            mouseClick(plot)
+            verify(named("imageOverlay").showImage)
+            var enlarged = named("bigGraphLoader")
+            tryCompare(enlarged, "status", Loader.Ready, 5000)
+            verify(String(enlarged.item).indexOf("::" + data.type + "(") >= 0, String(enlarged.item))
+            verify(enlarged.item.measure === entity)
+        }
+
         function test_commentAndRecommendationGoAtOnce() {
             load(["tev"], -30, 5)
             var list = named("list")

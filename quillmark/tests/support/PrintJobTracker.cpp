@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <pwd.h>
@@ -82,6 +84,54 @@ int PrintJobTracker::pdfPages(const QString &path)
     const Output info = run(QStringLiteral("pdfinfo"), {path});
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.text);
     return info.ok && match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+namespace {
+
+// True when some pixel of `page` is darker than paper: a page with anything
+// printed on it has at least one at this resolution.
+bool hasInk(const QImage &page)
+{
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] < 224)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QList<int> PrintJobTracker::blankPages(const QString &path, QString *failure)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        *failure = QStringLiteral("no temporary folder to render %1 in").arg(path);
+        return {};
+    }
+    const Output rendered =
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), path,
+                                         folder.filePath(QStringLiteral("page"))});
+    // pdftoppm numbers its files with as many digits as the last page needs.
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
+    if (!rendered.ok || files.isEmpty()) {
+        *failure = QStringLiteral("pdftoppm cannot render %1: %2").arg(path, rendered.text);
+        return {};
+    }
+    QList<int> blank;
+    for (int i = 0; i < files.size(); ++i) {
+        const QImage page(folder.filePath(files.at(i)));
+        if (page.isNull()) {
+            *failure = QStringLiteral("cannot read page %1 of %2 as rendered").arg(i + 1).arg(path);
+            return {};
+        }
+        if (!hasInk(page))
+            blank.append(i + 1);
+    }
+    return blank;
 }
 
 QList<int> PrintJobTracker::jobIds(const QString &which, QString *failure)
@@ -163,6 +213,24 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
                 if (files.size() == 1) {
                     const QString path = QDir(outputFolder()).filePath(files.first());
                     if (pdfPages(path) > 0) {
+                        QString failure;
+                        const QList<int> blank = blankPages(path, &failure);
+                        if (!failure.isEmpty()) {
+                            m_error = failure;
+                            return QString();
+                        }
+                        if (!blank.isEmpty()) {
+                            QStringList numbers;
+                            for (int page : blank)
+                                numbers << QString::number(page);
+                            m_error = QStringLiteral("job %1 printed blank pages (%2 of %3) in %4: the queue's "
+                                                     "filter could not read the job? See the queue's log.")
+                                          .arg(id)
+                                          .arg(numbers.join(QStringLiteral(", ")))
+                                          .arg(pdfPages(path))
+                                          .arg(path);
+                            return QString();
+                        }
                         m_job = id;
                         return path;
                     }

@@ -134,6 +134,31 @@ QList<int> PrintJobTracker::blankPages(const QString &path, QString *failure)
     return blank;
 }
 
+namespace {
+
+// Why the PDF of job `id` at `path` is not a print: blank pages, or a rendering
+// that failed; an empty text when every page has ink.
+QString blankPagesError(int id, const QString &path)
+{
+    QString failure;
+    const QList<int> blank = PrintJobTracker::blankPages(path, &failure);
+    if (!failure.isEmpty())
+        return failure;
+    if (blank.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (int page : blank)
+        numbers << QString::number(page);
+    return QStringLiteral("job %1 printed blank pages (%2 of %3) in %4: the queue's filter could not read the job? "
+                          "See the queue's log.")
+        .arg(id)
+        .arg(numbers.join(QStringLiteral(", ")))
+        .arg(PrintJobTracker::pdfPages(path))
+        .arg(path);
+}
+
+} // namespace
+
 QList<int> PrintJobTracker::jobIds(const QString &which, QString *failure)
 {
     const Output listed =
@@ -186,6 +211,7 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
         return QString();
     }
     QString state = QStringLiteral("no job reached the queue");
+    int job = 0;
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -203,6 +229,7 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
         }
         if (ids.size() == 1) {
             const int id = ids.first();
+            job = id;
             QString failure;
             const bool done = jobIds(QStringLiteral("completed"), &failure).contains(id);
             state = done ? QStringLiteral("job %1 ended without a PDF in %2").arg(id).arg(outputFolder())
@@ -213,24 +240,9 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
                 if (files.size() == 1) {
                     const QString path = QDir(outputFolder()).filePath(files.first());
                     if (pdfPages(path) > 0) {
-                        QString failure;
-                        const QList<int> blank = blankPages(path, &failure);
-                        if (!failure.isEmpty()) {
-                            m_error = failure;
+                        m_error = blankPagesError(id, path);
+                        if (!m_error.isEmpty())
                             return QString();
-                        }
-                        if (!blank.isEmpty()) {
-                            QStringList numbers;
-                            for (int page : blank)
-                                numbers << QString::number(page);
-                            m_error = QStringLiteral("job %1 printed blank pages (%2 of %3) in %4: the queue's "
-                                                     "filter could not read the job? See the queue's log.")
-                                          .arg(id)
-                                          .arg(numbers.join(QStringLiteral(", ")))
-                                          .arg(pdfPages(path))
-                                          .arg(path);
-                            return QString();
-                        }
                         m_job = id;
                         return path;
                     }
@@ -244,6 +256,13 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
         QThread::msleep(200);
     }
     m_error = QStringLiteral("after %1 s: %2").arg(timeoutMs / 1000).arg(state);
+    // A job that a filter could not read may stop and still leave blank pages behind.
+    const QStringList files = QDir(outputFolder()).entryList({QStringLiteral("*-job_%1.pdf").arg(job)}, QDir::Files);
+    if (job > 0 && files.size() == 1) {
+        const QString blank = blankPagesError(job, QDir(outputFolder()).filePath(files.first()));
+        if (!blank.isEmpty())
+            m_error += QStringLiteral("; ") + blank;
+    }
     return QString();
 }
 

@@ -198,7 +198,7 @@ TestCase {
         shoot("step2-empty.png", ["selectButton"])
         workflowPage.pageAt(1).folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
         placed(workflowPage.pageAt(1))
-        shoot("step2-background-noise.png", ["selectFolderButton", "grid"])
+        shoot("step2-background-noise.png", ["selectFolderButton", "measurementPane", "ambientPane"])
 
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
@@ -270,7 +270,7 @@ TestCase {
         var about = named("aboutStack").currentItem
         about.loadData(sparkelTest.configuration("screens/Configuration.xml", "PD-0815", "C", "2027-06-30"))
         placed(about)
-        shoot("about-configuration.png", ["grid", "valuePath", "valueRecalibrationDate"])
+        shoot("about-configuration.png", ["valuePath", "valueRecalibrationDate"])
         // The values stand below the title bar, not over it.
         var bar = findChild(about, "bar")
         verify(findChild(about, "grid").mapToItem(bar, 0, 0).y >= bar.height, "the values cover the title")

@@ -2,17 +2,25 @@
 # A private CUPS server with one PDF print queue, for the tests of the print path.
 #
 #   scripts/cups-queue.sh start <dir>   start it; prints CUPS_SERVER=<dir>/cups.sock
-#   scripts/cups-queue.sh stop <dir>    stop the server started with <dir> and remove <dir>
+#   scripts/cups-queue.sh stop <dir>    stop the server started with <dir> and remove what start made
 #   scripts/cups-queue.sh status <dir>  exit 0 while it runs
 #
-# The server has its own configuration, spool, state and log folders under <dir>
-# and listens only on the socket <dir>/cups.sock (no TCP port), so a cupsd of the
-# machine is neither used nor disturbed; stop ends only the process that start
-# recorded. Clients reach it with CUPS_SERVER=<dir>/cups.sock. The queue is named
-# "PDF" (cups-pdf); a finished job lands as "<title>-job_<id>.pdf" in the job
-# owner's ~/PDF, <id> being the job id the server gave it. The first job id is
-# drawn at random, so that servers that share a home folder (two builds printing
-# at once) do not write files of the same name.
+# The server has its own configuration, spool, state and log folders and listens
+# only on its own socket (no TCP port), so a cupsd of the machine is neither used
+# nor disturbed; stop ends only the process that start recorded. Clients reach it
+# with CUPS_SERVER=<dir>/cups.sock.
+# The server's folders do not lie in <dir>: the print filters run as the user lp
+# and must read the job, the spool and the queue's PPD, which they cannot where a
+# folder above <dir> is closed to other users (a checkout in /root, mode 700), and
+# the job then prints as blank pages without any error. start makes a folder of
+# its own under /tmp (mktemp: a new name for every start, so the queues of several
+# checkouts stay apart), open to lp, and records it in <dir>/server-root; <dir>
+# holds the pid file, that record and links to the socket and the log folder.
+# stop removes that recorded folder only when it carries start's mark.
+# The queue is named "PDF" (cups-pdf); a finished job lands as
+# "<title>-job_<id>.pdf" in the job owner's ~/PDF, <id> being the job id the
+# server gave it. The first job id is drawn at random, so that servers that share
+# a home folder (two builds printing at once) do not write files of the same name.
 # When cups or printer-driver-cups-pdf is missing, start installs them if it runs
 # as root with apt-get; when it still cannot start a queue, it says why and exits
 # non-zero, so that a test run that promises a queue does not go on without one.
@@ -29,12 +37,33 @@ dir=$2
 case "$dir" in /*) ;; *) dir="$(pwd)/$dir" ;; esac
 sock="$dir/cups.sock"
 pidfile="$dir/cupsd.pid"
+record="$dir/server-root"
+mark=.paperline-cups-queue
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 backend=/usr/lib/cups/backend/cups-pdf
 
-# A folder this script made holds its configuration or its pid file.
+# A folder this script made holds its pid file or its record (or, from before
+# the server's folders moved out, its configuration).
 ours() {
-    [ -f "$pidfile" ] || [ -f "$dir/conf/cupsd.conf" ]
+    [ -f "$pidfile" ] || [ -f "$record" ] || [ -f "$dir/conf/cupsd.conf" ]
+}
+
+# The server's folder that start recorded for <dir>, when it is there and still
+# carries start's mark; empty otherwise.
+server_root() {
+    local root
+    [ -f "$record" ] || return 0
+    root=$(cat "$record")
+    case "$root" in /tmp/paperline-cups.*) ;; *) return 0 ;; esac
+    if [ -d "$root" ] && [ ! -L "$root" ] && [ -f "$root/$mark" ]; then
+        echo "$root"
+    fi
+}
+
+remove_server_root() {
+    local root
+    root=$(server_root)
+    [ -z "$root" ] || rm -rf "$root"
 }
 
 running() {
@@ -70,24 +99,36 @@ start() {
         echo "cups-queue: $dir exists and was not made by this script; not touching it" >&2
         return 1
     fi
-    ours && rm -rf "$dir"
-    mkdir -p "$dir"/{conf/ppd,spool/tmp,cache,state/certs,log}
-    # Filters run as the user lp: they must reach the spool.
-    chmod 755 "$dir" "$dir/conf" "$dir/state"
-    chmod 1777 "$dir/spool/tmp"
+    if ours; then
+        remove_server_root
+        rm -rf "$dir"
+    fi
+    mkdir -p "$dir"
+    local root
+    root=$(mktemp -d /tmp/paperline-cups.XXXXXXXX)
+    touch "$root/$mark"
+    echo "$root" >"$record"
+    mkdir -p "$root"/{conf/ppd,spool/tmp,cache,state/certs,log}
+    # Filters run as the user lp: they must pass through to the spool and read the
+    # configuration (the queue's PPD); nobody else needs to list the folder.
+    chmod 711 "$root"
+    chmod 755 "$root/conf" "$root/conf/ppd" "$root/state"
+    chmod 1777 "$root/spool/tmp"
+    ln -s "$root/cups.sock" "$sock"
+    ln -s "$root/log" "$dir/log"
     # Job ids from a random start (1000 .. about 1e9): see the head of this file.
     printf '# Job cache file for CUPS\nNextJobId %d\n' $(( (RANDOM << 15 | RANDOM) % 999000000 + 1000 )) \
-        >"$dir/cache/job.cache"
+        >"$root/cache/job.cache"
 
-    cat >"$dir/conf/cups-files.conf" <<EOF
-ServerRoot $dir/conf
-RequestRoot $dir/spool
-TempDir $dir/spool/tmp
-CacheDir $dir/cache
-StateDir $dir/state
-AccessLog $dir/log/access_log
-ErrorLog $dir/log/error_log
-PageLog $dir/log/page_log
+    cat >"$root/conf/cups-files.conf" <<EOF
+ServerRoot $root/conf
+RequestRoot $root/spool
+TempDir $root/spool/tmp
+CacheDir $root/cache
+StateDir $root/state
+AccessLog $root/log/access_log
+ErrorLog $root/log/error_log
+PageLog $root/log/page_log
 ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 DocumentRoot /usr/share/cups/doc-root
@@ -96,8 +137,8 @@ Group lp
 SystemGroup root lpadmin
 FileDevice No
 EOF
-    cat >"$dir/conf/cupsd.conf" <<EOF
-Listen $sock
+    cat >"$root/conf/cupsd.conf" <<EOF
+Listen $root/cups.sock
 LogLevel warn
 Browsing Off
 WebInterface No
@@ -115,8 +156,8 @@ PreserveJobHistory Yes
 </Policy>
 EOF
     # In the foreground under our own watch, so that stop knows its process.
-    setsid /usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" \
-        </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+    setsid /usr/sbin/cupsd -f -c "$root/conf/cupsd.conf" -s "$root/conf/cups-files.conf" \
+        </dev/null >>"$root/log/cupsd.out" 2>&1 &
     echo $! >"$pidfile"
 
     for _ in $(seq 1 100); do
@@ -125,7 +166,7 @@ EOF
         fi
         if ! running; then
             echo "cups-queue: cupsd did not start; see $dir/log" >&2
-            cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tail -20 >&2
+            cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null | tail -20 >&2
             return 1
         fi
         sleep 0.1
@@ -154,8 +195,9 @@ stop() {
         done
         kill -9 "$pid" 2>/dev/null || true
     fi
-    # Only a folder this script made.
+    # Only what this script made: the recorded server folder, then <dir>.
     if ours; then
+        remove_server_root
         rm -rf "$dir"
     fi
 }

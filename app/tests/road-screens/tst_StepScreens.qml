@@ -51,8 +51,9 @@ TestCase {
     }
 
     // Waits until nothing loads, no report is being built and the screen holds
-    // still over three looks in a row (animations, transitions and the pages'
-    // fitting timers have ended).
+    // still over three looks in a row. Three looks a few milliseconds apart can
+    // come before a page's fitting timer fires: a page that places its values from
+    // a timer is waited for with placed() first.
     function settle() {
         var indicator = named("indicator")
         tryVerify(function() { return !indicator.running && pending(window.contentItem) === null }, 10000,
@@ -65,6 +66,34 @@ TestCase {
             last = now
             return unchanged >= 2
         }, 10000, "the screen does not hold still")
+    }
+
+    // Waits until `page` has placed its values: its fitting timer has fired and
+    // its pane stands where that timer puts it, centred over the scroll area.
+    function placed(page) {
+        var timer = findChild(page, "fitTimer")
+        var rect = findChild(page, "rect")
+        var pane = findChild(page, "pane")
+        var grid = findChild(page, "grid")
+        verify(timer && rect && pane && grid, "the page has no fitting timer, scroll area, pane and grid")
+        tryVerify(function() {
+            return !timer.running && pane.x === Math.round((rect.width - grid.width) / 2)
+                   && pane.y === Math.round((rect.height - grid.height) / 2)
+        }, 5000, "the page did not place its values")
+    }
+
+    // The form of `page` (its grid) has margins that differ by at most the pixel
+    // of rounding to its scroll area's left and right, and top and bottom.
+    function formCentred(page) {
+        var rect = findChild(page, "rect")
+        var grid = findChild(page, "grid")
+        var at = grid.mapToItem(rect, 0, 0)
+        var left = at.x
+        var right = rect.width - at.x - grid.width
+        var top = at.y
+        var bottom = rect.height - at.y - grid.height
+        verify(Math.abs(left - right) <= 1, "left margin " + left + ", right margin " + right)
+        verify(Math.abs(top - bottom) <= 1, "top margin " + top + ", bottom margin " + bottom)
     }
 
     function save(fileName) {
@@ -145,6 +174,15 @@ TestCase {
         typeText(findChild(findChild(general, "combobox"), "comboEditor"), "GIS 24 kV")
         keyClick(Qt.Key_Return)
         shoot("step1-general.png", ["nameInput", "voltageInput", "installLabel"])
+        formCentred(general)
+        // A larger window: the form stays in the middle of the visible area.
+        window.width = 1600
+        window.height = 1100
+        shoot("step1-general-1600x1100.png", ["nameInput", "voltageInput", "installLabel"])
+        formCentred(general)
+        window.width = 1400
+        window.height = 900
+        settle()
         // A long name reads from its start once the field is left.
         var name = findChild(general, "nameInput")
         compare(name.positionAt(name.leftPadding + 1, name.height / 2), 0)
@@ -159,7 +197,8 @@ TestCase {
         workflowPage.select(1)
         shoot("step2-empty.png", ["selectButton"])
         workflowPage.pageAt(1).folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
-        shoot("step2-background-noise.png", ["selectFolderButton"])
+        placed(workflowPage.pageAt(1))
+        shoot("step2-background-noise.png", ["selectFolderButton", "measurementPane", "ambientPane"])
 
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
@@ -238,7 +277,11 @@ TestCase {
         named("aboutButton").clicked()
         var about = named("aboutStack").currentItem
         about.loadData(sparkelTest.configuration("screens/Configuration.xml", "PD-0815", "C", "2027-06-30"))
-        shoot("about-configuration.png")
+        placed(about)
+        shoot("about-configuration.png", ["valuePath", "valueRecalibrationDate"])
+        // The values stand below the title bar, not over it.
+        var bar = findChild(about, "bar")
+        verify(findChild(about, "grid").mapToItem(bar, 0, 0).y >= bar.height, "the values cover the title")
         named("settingsButton").clicked()
         shoot("settings.png", ["deviceSectionButton_0", "templatesButton"])
     }

@@ -25,68 +25,71 @@ Rectangle {
         })
     }
 
-    // Shows the history entry at the back pointer without recording it.
-    function showEntryAtBackPtr() {
-        Object.keys(jumpStack).forEach(function (key) {
-            if (jumpStackBack_ptr.toString() === key) {
-                isNavActiv = true
-                isJumpToOptional = true
-                var entry = jumpStack[key]
-                jumpTo.head = entry.head
-                jumpTo.opt = entry.opt
-                jumpTo.sub = entry.sub
-                entry.navCurrentPos = "true"
-                mainGuidebay.openContentHead(jumpTo)
-            }
-        })
-    }
+    QtObject {
+        id: priv
+        objectName: "priv"
 
-    function forward() {
-        if (backBorder)
-            return
-        // Forward shows the entry above the one shown, and only when there is one.
-        if (jumpStackBack_ptr >= jumpStack.length - 1)
-            return
-        destroyContentSub()
-        forwardBorder = false
-        jumpStackForward_ptr = jumpStackForward_ptr + 1
-        firstHistoryUse = true
-        jumpStackBack_ptr = jumpStackForward_ptr
-        // A link records its target once, so no repeated entry is skipped.
-        if (mainGuidebay.isSubItemLinkActivated === true)
-            mainGuidebay.isSubItemLinkActivated = false
-        showEntryAtBackPtr()
-        MainFunction.iterateJumpStack()
-        isNavActiv = false
-    }
+        // Shows the history entry at the back pointer without recording it.
+        function showEntryAtBackPtr() {
+            Object.keys(jumpStack).forEach(function (key) {
+                if (jumpNavBar.jumpStackBack_ptr.toString() === key) {
+                    isNavActiv = true
+                    isJumpToOptional = true
+                    var entry = jumpStack[key]
+                    jumpTo.head = entry.head
+                    jumpTo.opt = entry.opt
+                    jumpTo.sub = entry.sub
+                    entry.navCurrentPos = "true"
+                    mainGuidebay.openContentHead(jumpTo)
+                }
+            })
+        }
 
-    function back() {
-        if (forwardBorder === false && jumpStackForward_ptr >= 0) {
+        function forward() {
+            if (jumpNavBar.backBorder)
+                return
+            // Forward shows the entry above the one shown, and only when there is one.
+            if (jumpNavBar.jumpStackBack_ptr >= jumpStack.length - 1)
+                return
             destroyContentSub()
-            backBorder = false
-            firstHistoryUse = true
-            jumpStackForward_ptr = jumpStackBack_ptr
-            if (jumpStackForward_ptr > forwardBorder)
-                jumpStackBack_ptr = jumpStackBack_ptr - 1
-            jumpStackForward_ptr = jumpStackBack_ptr
-            // A link records its target once: back shows the page the link was on.
+            jumpNavBar.forwardBorder = false
+            jumpNavBar.jumpStackForward_ptr = jumpNavBar.jumpStackForward_ptr + 1
+            jumpNavBar.firstHistoryUse = true
+            jumpNavBar.jumpStackBack_ptr = jumpNavBar.jumpStackForward_ptr
+            // A link records its target once, so no repeated entry is skipped.
             if (mainGuidebay.isSubItemLinkActivated === true)
                 mainGuidebay.isSubItemLinkActivated = false
-            Object.keys(jumpStack).forEach(function (key) {
-                jumpStack[key].navCurrentPos = "false"
-            })
-            showEntryAtBackPtr()
+            priv.showEntryAtBackPtr()
+            MainFunction.iterateJumpStack()
+            isNavActiv = false
         }
-        MainFunction.iterateJumpStack()
-        isNavActiv = false
+
+        function back() {
+            if (jumpNavBar.forwardBorder === false && jumpNavBar.jumpStackForward_ptr >= 0) {
+                destroyContentSub()
+                jumpNavBar.backBorder = false
+                jumpNavBar.firstHistoryUse = true
+                jumpNavBar.jumpStackForward_ptr = jumpNavBar.jumpStackBack_ptr
+                if (jumpNavBar.jumpStackForward_ptr > jumpNavBar.forwardBorder)
+                    jumpNavBar.jumpStackBack_ptr = jumpNavBar.jumpStackBack_ptr - 1
+                jumpNavBar.jumpStackForward_ptr = jumpNavBar.jumpStackBack_ptr
+                // A link records its target once: back shows the page the link was on.
+                if (mainGuidebay.isSubItemLinkActivated === true)
+                    mainGuidebay.isSubItemLinkActivated = false
+                Object.keys(jumpStack).forEach(function (key) {
+                    jumpStack[key].navCurrentPos = "false"
+                })
+                priv.showEntryAtBackPtr()
+            }
+            MainFunction.iterateJumpStack()
+            isNavActiv = false
+        }
     }
 
     DropDownMenu {
         id: languageSelector
         objectName: "languageSelector"
         anchors.left: parent.left
-        anchors.leftMargin: 10
-        anchors.verticalCenter: parent.verticalCenter
         visible: typeof applicationWindow !== "undefined" && applicationWindow !== null
                  && applicationWindow.helpStandAlone === true
     }
@@ -143,7 +146,7 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: containsMouse ? Qt.OpenHandCursor : Qt.ArrowCursor
-                    onClicked: jumpNavBar.forward()
+                    onClicked: priv.forward()
                 }
             }
         }
@@ -193,7 +196,7 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: containsMouse ? Qt.OpenHandCursor : Qt.ArrowCursor
-                onClicked: jumpNavBar.back()
+                onClicked: priv.back()
             }
         }
     }

@@ -129,6 +129,10 @@ Item {
             start()
             var box = find("languageSelector")
             verify(box.visible)
+            // At the bar's left end and top, as the bar places it.
+            compare(box.parent, find("jumpNavigator"))
+            compare(box.x, 0)
+            compare(box.y, 0)
             compare(box.currentText, "English.qm", "the box shows the catalogue in use")
             compare(languageSpy.count, 1, "creating the box selects nothing")
 

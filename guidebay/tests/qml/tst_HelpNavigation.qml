@@ -625,6 +625,15 @@ Item {
             verify(!find("languageSelector").visible)
         }
 
+        // The bar's own members: its history pointers and the back pointer's update;
+        // what its arrows do is its own.
+        function test_barMembers() {
+            var bar = find("jumpNavigator")
+            compare(typeof bar.incrementJumpStackBack_ptr, "function")
+            for (var name of ["showEntryAtBackPtr", "forward", "back"])
+                compare(typeof bar[name], "undefined", name + " is a member of the bar")
+        }
+
         function test_marker() {
             var marker = createTemporaryObject(markerComponent, scene)
             var painted = createTemporaryObject(paintSpy, scene, { target: marker })

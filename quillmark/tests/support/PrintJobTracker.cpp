@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <pwd.h>
@@ -84,6 +86,79 @@ int PrintJobTracker::pdfPages(const QString &path)
     return info.ok && match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+namespace {
+
+// True when some pixel of `page` is darker than paper: a page with anything
+// printed on it has at least one at this resolution.
+bool hasInk(const QImage &page)
+{
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] < 224)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QList<int> PrintJobTracker::blankPages(const QString &path, QString *failure)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        *failure = QStringLiteral("no temporary folder to render %1 in").arg(path);
+        return {};
+    }
+    const Output rendered =
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), path,
+                                         folder.filePath(QStringLiteral("page"))});
+    // pdftoppm numbers its files with as many digits as the last page needs.
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
+    if (!rendered.ok || files.isEmpty()) {
+        *failure = QStringLiteral("pdftoppm cannot render %1: %2").arg(path, rendered.text);
+        return {};
+    }
+    QList<int> blank;
+    for (int i = 0; i < files.size(); ++i) {
+        const QImage page(folder.filePath(files.at(i)));
+        if (page.isNull()) {
+            *failure = QStringLiteral("cannot read page %1 of %2 as rendered").arg(i + 1).arg(path);
+            return {};
+        }
+        if (!hasInk(page))
+            blank.append(i + 1);
+    }
+    return blank;
+}
+
+namespace {
+
+// Why the PDF of job `id` at `path` is not a print: blank pages, or a rendering
+// that failed; an empty text when every page has ink.
+QString blankPagesError(int id, const QString &path)
+{
+    QString failure;
+    const QList<int> blank = PrintJobTracker::blankPages(path, &failure);
+    if (!failure.isEmpty())
+        return failure;
+    if (blank.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (int page : blank)
+        numbers << QString::number(page);
+    return QStringLiteral("job %1 printed blank pages (%2 of %3) in %4: the queue's filter could not read the job? "
+                          "See the queue's log.")
+        .arg(id)
+        .arg(numbers.join(QStringLiteral(", ")))
+        .arg(PrintJobTracker::pdfPages(path))
+        .arg(path);
+}
+
+} // namespace
+
 QList<int> PrintJobTracker::jobIds(const QString &which, QString *failure)
 {
     const Output listed =
@@ -136,6 +211,7 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
         return QString();
     }
     QString state = QStringLiteral("no job reached the queue");
+    int job = 0;
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -153,6 +229,7 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
         }
         if (ids.size() == 1) {
             const int id = ids.first();
+            job = id;
             QString failure;
             const bool done = jobIds(QStringLiteral("completed"), &failure).contains(id);
             state = done ? QStringLiteral("job %1 ended without a PDF in %2").arg(id).arg(outputFolder())
@@ -163,6 +240,9 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
                 if (files.size() == 1) {
                     const QString path = QDir(outputFolder()).filePath(files.first());
                     if (pdfPages(path) > 0) {
+                        m_error = blankPagesError(id, path);
+                        if (!m_error.isEmpty())
+                            return QString();
                         m_job = id;
                         return path;
                     }
@@ -176,6 +256,13 @@ QString PrintJobTracker::waitForJob(int timeoutMs)
         QThread::msleep(200);
     }
     m_error = QStringLiteral("after %1 s: %2").arg(timeoutMs / 1000).arg(state);
+    // A job that a filter could not read may stop and still leave blank pages behind.
+    const QStringList files = QDir(outputFolder()).entryList({QStringLiteral("*-job_%1.pdf").arg(job)}, QDir::Files);
+    if (job > 0 && files.size() == 1) {
+        const QString blank = blankPagesError(job, QDir(outputFolder()).filePath(files.first()));
+        if (!blank.isEmpty())
+            m_error += QStringLiteral("; ") + blank;
+    }
     return QString();
 }
 

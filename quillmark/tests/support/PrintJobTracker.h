@@ -31,6 +31,10 @@ public:
     static QString outputFolder();
     // The page count pdfinfo reports for a PDF file, or -1.
     static int pdfPages(const QString &path);
+    // The pages (1-based) of a PDF file on which nothing is drawn, from a coarse
+    // rendering by pdftoppm; when the file cannot be rendered, an empty list and
+    // `failure` says why.
+    static QList<int> blankPages(const QString &path, QString *failure);
 
     // Remembers the newest job of the queue; false (see error()) when the server
     // does not answer.
@@ -39,7 +43,9 @@ public:
     QList<int> newJobs();
     // Waits until exactly one job came since mark() and that job completed with its
     // PDF in outputFolder(); gives the PDF's path, or an empty text and error() says
-    // why (no job, more than one job, not completed in time, no output file).
+    // why (no job, more than one job, not completed in time, no output file, a
+    // blank page: a queue whose filter could not read the job prints blank pages
+    // and reports no error).
     QString waitForJob(int timeoutMs);
     // The id of the job waitForJob() found, or 0.
     int jobId() const;

@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
 import QtTest 1.2
 
 // The about page reads an instrument configuration and shows its values; a
@@ -39,19 +40,50 @@ Item {
             verify(!named("rect").visible)
         }
 
-        function test_validFileShowsItsValues() {
+        // Each of the ten rows: its caption, the value shown and the value box's
+        // preferred width; only the path's box fills its row. The file holds
+        // scheme 71, brightness 72, language 73, shutdown 74 and frequency 50.
+        function test_validFileShowsItsValues_data() {
+            return [
+                { tag: "Path", value: sparkelTest.scratchPath("good.xml"), width: 350, fill: true },
+                { tag: "Hash", value: "5f2c9a", width: 150, fill: false },
+                { tag: "Scheme", value: "71", width: 150, fill: false },
+                { tag: "Brightness", value: "72", width: 150, fill: false },
+                { tag: "Language", value: "73", width: 150, fill: false },
+                { tag: "Shutdown", value: "74", width: 150, fill: false },
+                { tag: "Frequency", value: "50", width: 150, fill: false },
+                { tag: "TemperatureUnit", value: "°C", width: 50, fill: false },
+                { tag: "SerialNumber", value: "PD-0815", width: 250, fill: false },
+                { tag: "RecalibrationDate", value: new Date(2024, 5, 30).toLocaleDateString(), width: 250, fill: false }
+            ]
+        }
+
+        function test_validFileShowsItsValues(data) {
             var url = sparkelTest.configuration("good.xml", "PD-0815", "C", "2024-06-30")
             page.loadData(url)
             tryVerify(function() { return named("rect").visible })
             verify(!named("openButton").visible)
             verify(named("addPictureButton").enabled)
-            compare(named("valuePath").text, sparkelTest.scratchPath("good.xml"))
-            compare(named("valueHash").text, "5f2c9a")
-            compare(named("valueScheme").text, "71")
-            compare(named("valueFrequency").text, "50")
-            compare(named("valueTemperatureUnit").text, "°C")
-            compare(named("valueSerialNumber").text, "PD-0815")
-            verify(named("valueRecalibrationDate").text.indexOf("2024") >= 0, named("valueRecalibrationDate").text)
+            waitForRendering(named("rect"))
+            var caption = named("caption" + data.tag)
+            var box = named("value" + data.tag)
+            compare(caption.text, data.tag)
+            compare(box.text, data.value)
+            compare(box.Layout.preferredWidth, data.width)
+            compare(box.Layout.fillWidth, data.fill)
+            compare(box.Layout.columnSpan, 2)
+            // Caption and value side by side, below the row before them.
+            var order = ["Path", "Hash", "Scheme", "Brightness", "Language", "Shutdown", "Frequency",
+                         "TemperatureUnit", "SerialNumber", "RecalibrationDate"]
+            var place = order.indexOf(data.tag)
+            compare(caption.y, box.y)
+            verify(caption.x + caption.width <= box.x)
+            if (place > 0)
+                verify(named("value" + order[place - 1]).y < box.y, "not below " + order[place - 1])
+            compare(caption.Layout.preferredWidth, 150)
+            verify(caption.Layout.fillWidth)
+            compare(caption.Layout.columnSpan, 2)
+            compare(box.elide, Text.ElideMiddle)
         }
 
         function test_missingUnitAndDate() {

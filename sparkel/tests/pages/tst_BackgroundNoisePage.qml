@@ -95,6 +95,38 @@ Item {
             compare(named("humidityBox").text, "48 %")
         }
 
+        // The seven rows top to bottom in their fixed order, each row's icon,
+        // level and pulse cells on one line.
+        function test_sensorRowsInTheirOrder() {
+            page.folderChosen(sparkelTest.folder("bnl-order", ["lrhr", "hfct", "tev", "cp", "para", "int", "flex"], -50, 3))
+            waitForRendering(named("rect"))
+            var order = ["Flex", "Int", "Parabol", "CP", "Tev", "Hfct", "LRHR"]
+            for (var i = 0; i < order.length; ++i) {
+                var level = named("level" + order[i])
+                compare(named("pulse" + order[i]).y, level.y, order[i])
+                verify(named("icon" + order[i]).x < level.x, order[i])
+                if (i > 0)
+                    verify(named("level" + order[i - 1]).y < level.y, order[i] + " is not below " + order[i - 1])
+            }
+        }
+
+        // A hidden sensor leaves no gap: HFCT alone stands where the first of two
+        // sensors stands, and the pane is one row shorter.
+        function test_hiddenSensorLeavesNoGap() {
+            page.folderChosen(sparkelTest.folder("bnl-two", ["flex", "hfct"], -50, 3))
+            waitForRendering(named("rect"))
+            var pane = named("measurementPane")
+            var firstRow = named("levelFlex").y
+            var secondRow = named("levelHfct").y
+            var twoRows = pane.height
+            verify(secondRow > firstRow)
+            page.folderChosen(sparkelTest.folder("bnl-one", ["hfct"], -50, 3))
+            waitForRendering(named("rect"))
+            verify(!named("levelFlex").visible)
+            compare(named("levelHfct").y, firstRow)
+            compare(pane.height, twoRows - (secondRow - firstRow))
+        }
+
         function test_suffixesKeepTheirOwnKeys() {
             page.folderChosen(sparkelTest.folder("bnl-suffixes", ["flex", "tev", "hfct"], -50, 3))
             verify(named("levelFlex").text.indexOf("DbµV") > 0)

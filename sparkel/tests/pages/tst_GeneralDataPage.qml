@@ -59,6 +59,8 @@ Item {
         }
 
         function init() {
+            applicationWindow.width = 1400
+            applicationWindow.height = 900
             sparkelTest.useLocale("")
             workflowPage.nextCalls = 0
             pageLoader.active = false
@@ -207,9 +209,7 @@ Item {
             mouseClick(named("dateButton"))
             var popup = named("changedPopuop")
             tryCompare(popup, "opened", true)
-            // Centred on the page.
-            compare(popup.x, Math.round((page.width - 400) / 2))
-            page.pickDate(new Date(2019, 4, 17))
+            named("priv").pickDate(new Date(2019, 4, 17))
             tryCompare(popup, "visible", false)
             var day = basicData().YearOfInstallation
             compare(day.getFullYear(), 2019)
@@ -259,11 +259,40 @@ Item {
             compare(basicData().Comment.length, 750)
         }
 
-        function test_formIsCentred() {
+        // The pane at half the difference of the scroll area's and the grid's
+        // sizes, so that the form is in the middle of the visible area; the date
+        // popup at the middle of the whole page. At two window sizes.
+        function test_formAndDatePopupAreCentred_data() {
+            return [
+                { tag: "1400 x 900", width: 1400, height: 900 },
+                { tag: "1917 x 1181", width: 1917, height: 1181 }
+            ]
+        }
+
+        function test_formAndDatePopupAreCentred(data) {
+            applicationWindow.width = data.width
+            applicationWindow.height = data.height
             var rect = named("rect")
             var pane = named("pane")
-            compare(pane.x, Math.round((rect.width - pane.width) / 2))
-            compare(pane.y, Math.round((rect.height - pane.height) / 2))
+            var grid = named("grid")
+            waitForRendering(rect)
+            compare(page.width, data.width)
+            compare(page.height, data.height)
+            compare(pane.x, Math.round((rect.width - grid.width) / 2))
+            compare(pane.y, Math.round((rect.height - grid.height) / 2))
+            // What the user sees: the form's left and right margins differ by at most
+            // the one pixel that rounding gives, and so do its top and bottom ones.
+            var form = grid.mapToItem(rect, 0, 0)
+            verify(Math.abs(form.x - (rect.width - form.x - grid.width)) <= 1, "form at x " + form.x)
+            verify(Math.abs(form.y - (rect.height - form.y - grid.height)) <= 1, "form at y " + form.y)
+
+            mouseClick(named("dateButton"))
+            var popup = named("changedPopuop")
+            tryCompare(popup, "opened", true)
+            compare(popup.x, Math.round(page.width / 2 - 200))
+            compare(popup.y, Math.round(page.height / 2 - 200))
+            popup.close()
+            tryCompare(popup, "visible", false)
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.7
 import QtQuick.Controls 2.2
 import QtTest 1.2
 import Norvane.Report.Formular.Editor.Wizards 1.0
+import com.norvane.sparkel 1.0
 
 // The print wizard: printers listed, a pick selects the printer, Print prints once
 // half a second later and closes the wizard; Cancel closes it at once.
@@ -21,6 +22,10 @@ Item {
         modal: true
     }
 
+    // Something to print: the plug-in's report of no measure set (its first page
+    // with the report's own texts), so that a blank page is the queue's fault.
+    ReportBuilder { id: reportBuilder }
+
     SignalSpy { id: closedSpy; target: wizard; signalName: "closed" }
     SignalSpy { id: selectedSpy; target: PrinterManager; signalName: "printerSelected" }
 
@@ -30,6 +35,11 @@ Item {
 
         function named(name) {
             return findChild(wizard.contentItem, name)
+        }
+
+        function initTestCase() {
+            reportBuilder.createReport()
+            verify(LayoutManager.pageCount >= 1, "no report to print")
         }
 
         function init() {

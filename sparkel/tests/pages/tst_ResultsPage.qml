@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtQuick.Controls 2.2
+import QtQuick.Window 2.2
 import QtTest 1.2
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import com.norvane.sparkel 1.0
@@ -224,6 +225,9 @@ Item {
                             asker: "page", answer: false })
                 rows.push({ tag: kind + ", typed without suffix, accepted", kind: kind, typed: "old", existing: file,
                             asker: "page", answer: true })
+                // Closed without an answer: as declined.
+                rows.push({ tag: kind + ", typed without suffix, closed with Escape", kind: kind, typed: "old",
+                            existing: file, asker: "page", answer: false, escape: true })
                 rows.push({ tag: kind + ", typed with suffix, declined", kind: kind, typed: file, existing: file,
                             asker: "dialog", answer: false })
                 rows.push({ tag: kind + ", typed with suffix, accepted", kind: kind, typed: file, existing: file,
@@ -246,21 +250,31 @@ Item {
                 verify(sparkelTest.writeText(target, old))
             var popup = named("replacePopup")
 
-            mouseClick(named(data.kind === "pdf" ? "makePdfButton" : "makeCsvButton"))
-            tryVerify(function() { return sparkelTest.dialogShown() }, 3000, "no file dialog")
-            var question = sparkelTest.dialogEnterAnswering(folder + "/" + data.typed, data.answer)
-            verify(question !== null, "could not type into the dialog")
-            if (data.asker === "dialog") {
-                verify(question.indexOf(data.existing) >= 0, "the dialog asked: " + question)
+            if (data.escape) {
+                // The name as the dialog gives it, the question in the program's own
+                // window, which has the keyboard again (the test platform does not
+                // give it back by itself after another row's dialog).
+                var window = page.Window.window
+                window.requestActivate()
+                tryVerify(function() { return window.active }, 3000, "the window is not active")
+                page[data.kind + "Chosen"](sparkelTest.toUrl(folder + "/" + data.typed))
             } else {
-                compare(question, "", "the dialog asked")
+                mouseClick(named(data.kind === "pdf" ? "makePdfButton" : "makeCsvButton"))
+                tryVerify(function() { return sparkelTest.dialogShown() }, 3000, "no file dialog")
+                var question = sparkelTest.dialogEnterAnswering(folder + "/" + data.typed, data.answer)
+                verify(question !== null, "could not type into the dialog")
+                if (data.asker === "dialog") {
+                    verify(question.indexOf(data.existing) >= 0, "the dialog asked: " + question)
+                } else {
+                    compare(question, "", "the dialog asked")
+                }
+                if (data.asker === "dialog" && !data.answer) {
+                    // Declined in the dialog: it stays open until cancelled.
+                    verify(sparkelTest.dialogShown())
+                    verify(sparkelTest.dialogCancel())
+                }
+                tryVerify(function() { return !sparkelTest.dialogShown() })
             }
-            if (data.asker === "dialog" && !data.answer) {
-                // Declined in the dialog: it stays open until cancelled.
-                verify(sparkelTest.dialogShown())
-                verify(sparkelTest.dialogCancel())
-            }
-            tryVerify(function() { return !sparkelTest.dialogShown() })
 
             if (data.asker === "page") {
                 tryCompare(popup, "opened", true)
@@ -268,7 +282,16 @@ Item {
                 // Nothing is written while the question is open.
                 verify(!named("pdfTimer").running)
                 compare(sparkelTest.readText(target), old)
-                mouseClick(findChild(popup.contentItem, data.answer ? "popOkButton" : "popCancelButton"))
+                if (data.escape) {
+                    tryVerify(function() { return popup.activeFocus }, 3000, "the question does not take the keyboard")
+                    // Until the window takes keys again; the first Escape it takes closes the question.
+                    tryVerify(function() {
+                        keyClick(Qt.Key_Escape)
+                        return !popup.visible
+                    }, 3000, "Escape does not close the question")
+                } else {
+                    mouseClick(findChild(popup.contentItem, data.answer ? "popOkButton" : "popCancelButton"))
+                }
                 tryCompare(popup, "visible", false)
             } else {
                 verify(!popup.visible, "the page asked as well")
@@ -324,6 +347,85 @@ Item {
             compare(workflowPage.backCalls, backCalls)
             // The move asks for a new report.
             verify(indicator.running)
+            tryCompare(indicator, "running", false, 5000)
+        }
+
+        // Drops of a row of four (64 high, 4 apart: tops 0, 68, 136, 204) with the
+        // row's centre at `centre` in the list's content: on a row the row takes
+        // that row's place; in a gap the nearer row's, at the gap's middle the one
+        // on the side it came from; 0 above the first row, the last index only
+        // below the last. `order` is the list afterwards, by the rows' first places.
+        function test_7c_droppedRowLandsWhereItIsDropped_data() {
+            return [
+                { tag: "on a row, downwards", from: 0, centre: 168, to: 2, order: [1, 2, 0, 3] },
+                { tag: "on a row, upwards", from: 3, centre: 100, to: 1, order: [0, 3, 1, 2] },
+                { tag: "on its own row", from: 1, centre: 110, to: -1, order: [0, 1, 2, 3] },
+                { tag: "gap 0-1, nearer the upper row", from: 2, centre: 65, to: 0, order: [2, 0, 1, 3] },
+                { tag: "gap 0-1, nearer the lower row", from: 2, centre: 67, to: 1, order: [0, 2, 1, 3] },
+                { tag: "gap 1-2, middle, from above", from: 0, centre: 134, to: 1, order: [1, 0, 2, 3] },
+                { tag: "gap 1-2, middle, from below", from: 3, centre: 134, to: 2, order: [0, 1, 3, 2] },
+                { tag: "gap 2-3, nearer the upper row", from: 0, centre: 201, to: 2, order: [1, 2, 0, 3] },
+                { tag: "gap 2-3, nearer the lower row", from: 1, centre: 203, to: 3, order: [0, 2, 3, 1] },
+                { tag: "above the first row", from: 2, centre: -5, to: 0, order: [2, 0, 1, 3] },
+                { tag: "below the last row", from: 0, centre: 300, to: 3, order: [1, 2, 3, 0] }
+            ]
+        }
+
+        function test_7c_droppedRowLandsWhereItIsDropped(data) {
+            var list = named("list")
+            while (list.count > 0) {
+                var count = list.count
+                mouseClick(findChild(list.itemAtIndex(0), "removeButton"))
+                tryCompare(list, "count", count - 1)
+            }
+            for (var i = 0; i < 4; ++i)
+                stepThree.loadMeasures(sparkelTest.folder("gap-" + i + "-" + (++folderCount), ["tev"], -30, 12))
+            tryCompare(list, "count", 4)
+            waitForRendering(list)
+            compare(list.spacing, 4)
+            var folders = []
+            for (i = 0; i < 4; ++i) {
+                compare(list.itemAtIndex(i).y, i * 68)
+                folders.push(findChild(list.itemAtIndex(i), "commentLabel").text)
+            }
+
+            var row = list.itemAtIndex(data.from)
+            var spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: 'moveRequested' }", list)
+            spy.target = row
+            var holder = findChild(row, "dragHolder")
+            var wanted = data.centre - (row.y + row.height / 2)
+            var x = row.width / 2
+            var y = row.height / 2
+            var step = wanted < 0 ? -5 : 5
+            mousePress(row, x, y)
+            // Past the start distance; from there on the row follows the pointer.
+            while (!row.dragging) {
+                y += step
+                mouseMove(row, x, y)
+            }
+            var target = y + wanted - holder.y
+            while (Math.abs(target - y) > 10) {
+                y += target > y ? 10 : -10
+                mouseMove(row, x, y)
+            }
+            mouseMove(row, x, target)
+            compare(holder.y, wanted)
+            mouseRelease(row, x, target)
+
+            if (data.to < 0) {
+                compare(spy.count, 0)
+            } else {
+                compare(spy.count, 1)
+                compare(spy.signalArguments[0][0], data.from, "from")
+                compare(spy.signalArguments[0][1], data.to, "to")
+            }
+            var expected = data.order.map(function(index) { return folders[index] })
+            tryVerify(function() {
+                var shown = []
+                for (var r = 0; r < list.count; ++r)
+                    shown.push(findChild(list.itemAtIndex(r), "commentLabel").text)
+                return JSON.stringify(shown) === JSON.stringify(expected)
+            }, 3000, "the list's order is not " + JSON.stringify(data.order))
             tryCompare(indicator, "running", false, 5000)
         }
 

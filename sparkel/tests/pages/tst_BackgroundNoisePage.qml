@@ -24,6 +24,7 @@ Item {
         property int nextCalls: 0
         signal selected(int currentIndex)
         function next() { nextCalls++ }
+        // The workflow's own back button steps back; this page never calls it.
         function previous() {}
     }
 

@@ -15,6 +15,7 @@
 #include <qwt_column_symbol.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_spectrocurve.h>
 #include <qwt_point_3d.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_widget.h>
@@ -56,24 +57,12 @@ std::unique_ptr<SparkelMeasure> historyMeasure(const QList<double> &levels, cons
     return measure;
 }
 
-QVector<QwtPoint3D> samplesOf(const PrpdPlot &plot)
+// A plot item of either kind, as QML and the report builder make them.
+std::unique_ptr<QQuickPaintedItem> newPlotItem(bool history)
 {
-    return plot.samples();
-}
-
-HistoryPpcChartItem *barsOf(const PdHistoryPlot &plot)
-{
-    const auto items = plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotBarChart);
-    return items.size() == 1 ? dynamic_cast<HistoryPpcChartItem *>(items.first()) : nullptr;
-}
-
-QwtPlotCurve *curveTitled(const PdHistoryPlot &plot, const QString &title)
-{
-    for (auto *item : plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
-        if (item->title().text() == title)
-            return static_cast<QwtPlotCurve *>(item);
-    }
-    return nullptr;
+    if (history)
+        return std::make_unique<PdHistoryPlot>();
+    return std::make_unique<PrpdPlot>();
 }
 
 bool imageHolds(const QImage &image, const QColor &colour)
@@ -95,6 +84,13 @@ class tst_Plots : public QObject
 {
     Q_OBJECT
 
+private:
+    // What the offscreen plots hold, read through their Qwt items.
+    static QVector<QwtPoint3D> samplesOf(const PrpdPlot &plot);
+    static HistoryPpcChartItem *barsOf(const PdHistoryPlot &plot);
+    static QStringList barColours(const PdHistoryPlot &plot);
+    static QwtPlotCurve *curveTitled(const PdHistoryPlot &plot, const QString &title);
+
 private slots:
     void prpdMapsCellsToTimeAndLevel_data();
     void prpdMapsCellsToTimeAndLevel();
@@ -106,6 +102,7 @@ private slots:
     void imageHasItemSizeAndFormat_data();
     void imageHasItemSizeAndFormat();
     void finerImageKeepsTheLayout();
+    void paintWaitsForRenderAfterResize_data();
     void paintWaitsForRenderAfterResize();
     void firstRenderIsLaidOut();
 
@@ -121,6 +118,48 @@ private slots:
     void scaleDrawLabels_data();
     void scaleDrawLabels();
 };
+
+QVector<QwtPoint3D> tst_Plots::samplesOf(const PrpdPlot &plot)
+{
+    QVector<QwtPoint3D> samples;
+    const auto items = plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotSpectroCurve);
+    if (items.size() != 1)
+        return samples;
+    const auto *curve = static_cast<const QwtPlotSpectroCurve *>(items.first());
+    // Qwt 6.1 makes the spectro curve's sample store a private base class; an
+    // explicit conversion to a base class may pass over its access.
+    const auto *store = (const QwtSeriesStore<QwtPoint3D> *)curve;
+    for (int i = 0; i < int(store->dataSize()); ++i)
+        samples.append(store->sample(i));
+    return samples;
+}
+
+HistoryPpcChartItem *tst_Plots::barsOf(const PdHistoryPlot &plot)
+{
+    const auto items = plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotBarChart);
+    return items.size() == 1 ? dynamic_cast<HistoryPpcChartItem *>(items.first()) : nullptr;
+}
+
+// The colour of each bar, as the symbols that the chart hands Qwt give it.
+QStringList tst_Plots::barColours(const PdHistoryPlot &plot)
+{
+    QStringList names;
+    const auto *bars = barsOf(plot);
+    for (int i = 0; bars && i < int(bars->dataSize()); ++i) {
+        std::unique_ptr<QwtColumnSymbol> symbol(bars->specialSymbol(i, bars->sample(i)));
+        names << symbol->palette().color(QPalette::Window).name();
+    }
+    return names;
+}
+
+QwtPlotCurve *tst_Plots::curveTitled(const PdHistoryPlot &plot, const QString &title)
+{
+    for (auto *item : plot.plotWidget()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+        if (item->title().text() == title)
+            return static_cast<QwtPlotCurve *>(item);
+    }
+    return nullptr;
+}
 
 void tst_Plots::prpdMapsCellsToTimeAndLevel_data()
 {
@@ -288,23 +327,36 @@ void tst_Plots::finerImageKeepsTheLayout()
     }
 }
 
+void tst_Plots::paintWaitsForRenderAfterResize_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::newRow("pattern") << false;
+    QTest::newRow("history") << true;
+}
+
 void tst_Plots::paintWaitsForRenderAfterResize()
 {
-    PrpdPlot plot;
-    plot.setSize(QSizeF(120, 80));
-    QImage target(120, 80, QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::black);
-    {
-        QPainter painter(&target);
-        plot.paint(&painter); // no picture of this size yet: nothing drawn, a render is scheduled
+    QFETCH(bool, history);
+    const auto plot = newPlotItem(history);
+    // The first size and a resize: each time the first paint draws nothing and
+    // schedules a render, the next one draws the picture of the new size.
+    for (const QSize &size : {QSize(120, 80), QSize(200, 100)}) {
+        plot->setSize(size);
+        QImage target(size, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::black);
+        {
+            QPainter painter(&target);
+            plot->paint(&painter);
+        }
+        QCOMPARE(target.pixelColor(0, 0), QColor(Qt::black));
+        QCoreApplication::processEvents();
+        {
+            QPainter painter(&target);
+            plot->paint(&painter);
+        }
+        QCOMPARE(target.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(target.pixelColor(size.width() - 1, size.height() - 1), QColor(Qt::white));
     }
-    QCOMPARE(target.pixelColor(0, 0), QColor(Qt::black));
-    QCoreApplication::processEvents();
-    {
-        QPainter painter(&target);
-        plot.paint(&painter);
-    }
-    QCOMPARE(target.pixelColor(0, 0), QColor(Qt::white));
 }
 
 void tst_Plots::firstRenderIsLaidOut()
@@ -342,13 +394,9 @@ void tst_Plots::historyBarColoursByThreshold()
     auto measure = historyMeasure({level}, {1}, 20, 50);
     PdHistoryPlot plot;
     plot.SetMeasure(QVariant::fromValue(measure->HistogramData()));
-    auto *bars = barsOf(plot);
-    QVERIFY(bars);
-    QCOMPARE(bars->colours().size(), 1);
-    QCOMPARE(bars->colours().first().name(), colour);
-    std::unique_ptr<QwtColumnSymbol> symbol(bars->specialSymbol(0, QPointF(0, level)));
-    QCOMPARE(symbol->palette().color(QPalette::Window).name(), colour);
+    QCOMPARE(barColours(plot), QStringList{colour});
     // Outside the colour list: white.
+    auto *bars = barsOf(plot);
     std::unique_ptr<QwtColumnSymbol> outside(bars->specialSymbol(1, QPointF(1, level)));
     QCOMPARE(outside->palette().color(QPalette::Window), QColor(Qt::white));
 }
@@ -430,13 +478,8 @@ void tst_Plots::historySecondMeasureRecolours()
     PdHistoryPlot plot;
     plot.SetMeasure(QVariant::fromValue(first->HistogramData()));
     plot.SetMeasure(QVariant::fromValue(second->HistogramData()));
-    auto *bars = barsOf(plot);
-    QVERIFY(bars);
-    QCOMPARE(bars->colours().size(), 3);
-    QCOMPARE(bars->colours().at(0).name(), QStringLiteral("#f1b500"));
-    QCOMPARE(bars->colours().at(1).name(), QStringLiteral("#f1b500"));
-    QCOMPARE(bars->colours().at(2).name(), QStringLiteral("#f00000"));
-    QCOMPARE(int(bars->dataSize()), 3);
+    QCOMPARE(barColours(plot),
+             (QStringList{QStringLiteral("#f1b500"), QStringLiteral("#f1b500"), QStringLiteral("#f00000")}));
 }
 
 void tst_Plots::historySameMeasureTwiceSignalsOnce()

@@ -100,15 +100,26 @@ TestCase {
         }
     }
 
-    function test_noModel() {
-        var input = createTemporaryObject(input12, testCase, { bindingProperty: "value" })
+    function test_noModel_data() {
+        return [
+            { tag: "at once", delayMS: 0 },
+            { tag: "after a pause", delayMS: 100 }
+        ]
+    }
+
+    function test_noModel(data) {
+        // objectName is a property of every object, so the write-back's stand-in
+        // target has it too: without a model it must keep its own name.
+        var input = createTemporaryObject(input12, testCase,
+                                          { bindingProperty: "objectName", delayMS: data.delayMS })
         input.forceActiveFocus()
         type("x")
         compare(input.text, "x")
-        // The write-back's stand-in target takes nothing.
-        var dummy = findChild(input, "dummyBinding")
-        verify(dummy !== null)
-        compare(dummy.value, undefined)
+        if (data.delayMS > 0)
+            tryCompare(input, "delayedText", "x", data.delayMS * 5)
+        var renamed = findChild(input, "x")
+        verify(renamed === null, "the text was written into " + renamed)
+        verify(findChild(input, "dummyBinding") !== null, "the stand-in target lost its name")
     }
 
     function test_number_data() {

@@ -28,11 +28,6 @@ void HistoryPpcChartItem::appendBar(double value, const QColor &colour)
     itemChanged();
 }
 
-const QVector<QColor> &HistoryPpcChartItem::colours() const
-{
-    return m_colours;
-}
-
 QwtColumnSymbol *HistoryPpcChartItem::specialSymbol(int sampleIndex, const QPointF &sample) const
 {
     Q_UNUSED(sample)

@@ -14,16 +14,17 @@ public:
     HistoryPpcChartItem();
     ~HistoryPpcChartItem() override;
 
-    // Starts a new colour list (one colour per bar, in bar order).
-    void clearBars();
     void appendBar(double value, const QColor &colour);
-    const QVector<QColor> &colours() const;
 
     QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &sample) const override;
     QwtText barTitle(int sampleIndex) const override;
 
 private:
-    QVector<QColor> m_colours;
+    // The history plot starts a new colour list for each measure it is given.
+    friend class PdHistoryPlot;
+    void clearBars();
+
+    QVector<QColor> m_colours; // one colour per bar, in bar order
 };
 
 } // namespace Sparkel::Plot

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QwtPlot;
+class tst_Plots;
 
 namespace Sparkel::Plot {
 
@@ -33,15 +34,16 @@ public:
     // print; the cached picture stays as it is.
     QImage image(qreal pixelRatio);
 
-    // The offscreen plot widget (never shown), for inspection.
-    QwtPlot *plotWidget() const;
-
     void paint(QPainter *painter) override;
 
 signals:
     void measureChanged();
 
 private:
+    // The test reads the offscreen plot's items (bars, curves, scales).
+    friend class ::tst_Plots;
+    QwtPlot *plotWidget() const;
+
     // Schedules render() through the event loop; a render still pending when
     // the item is destroyed does nothing.
     void reload();

@@ -35,7 +35,6 @@ struct PrpdPlot::Private
     QVariant measure;
     QImage image;
     QwtPlotSpectroCurve *curve = nullptr;
-    QVector<QwtPoint3D> samples; // what the curve holds (its store is not public)
     QwtLinearColorMap *colorMap = nullptr;
     QwtScaleWidget *colorBar = nullptr;
     QwtInterval colorRange{0.0, 100.0};
@@ -106,7 +105,6 @@ void PrpdPlot::SetMeasure(const QVariant &value)
             samples.append(QwtPoint3D(double(cell.x) / xScale, (height - double(cell.y)) / yScale, double(cell.value)));
         }
         d->curve->setSamples(samples);
-        d->samples = samples;
         reload();
     }
     emit measureChanged();
@@ -121,11 +119,6 @@ QImage PrpdPlot::image()
 QImage PrpdPlot::image(qreal pixelRatio)
 {
     return renderPlotPicture(*d->plot, pictureSize(*this), pixelRatio);
-}
-
-const QVector<QwtPoint3D> &PrpdPlot::samples() const
-{
-    return d->samples;
 }
 
 QwtPlot *PrpdPlot::plotWidget() const

@@ -3,13 +3,11 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QVariant>
-#include <QVector>
-
-#include <qwt_point_3d.h>
 
 #include <memory>
 
 class QwtPlot;
+class tst_Plots;
 
 namespace Sparkel::Plot {
 
@@ -35,17 +33,16 @@ public:
     // print; the cached picture stays as it is.
     QImage image(qreal pixelRatio);
 
-    // The dots of the current pattern (time, level, count), as the curve holds them.
-    const QVector<QwtPoint3D> &samples() const;
-    // The offscreen plot widget (never shown), for inspection.
-    QwtPlot *plotWidget() const;
-
     void paint(QPainter *painter) override;
 
 signals:
     void measureChanged();
 
 private:
+    // The test reads the offscreen plot's items (curve, scales, colour bar).
+    friend class ::tst_Plots;
+    QwtPlot *plotWidget() const;
+
     // Schedules render() through the event loop; a render still pending when
     // the item is destroyed does nothing.
     void reload();

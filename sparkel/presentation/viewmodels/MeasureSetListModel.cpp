@@ -8,6 +8,32 @@ namespace Sparkel::ViewModels {
 using Sparkel::Entities::Measures::MeasureSet;
 using Sparkel::Manager::Interfaces::IMeasureSet;
 
+namespace {
+
+// The sensors a set holds, as the results list has always named them: the
+// last two carry no blank.
+QString sensorNames(IMeasureSet const &set)
+{
+    QString name;
+    if (set.ContactProbe())
+        name += QStringLiteral("AACP ");
+    if (set.Flex())
+        name += QStringLiteral("AAFlex ");
+    if (set.Internal())
+        name += QStringLiteral("AAInt ");
+    if (set.Parabolic())
+        name += QStringLiteral("AAPara ");
+    if (set.HFCT())
+        name += QStringLiteral("HFCT ");
+    if (set.TEV())
+        name += QStringLiteral("TEV");
+    if (set.LRHR())
+        name += QStringLiteral("LRHR");
+    return name;
+}
+
+} // namespace
+
 struct MeasureSetListModel::Private
 {
     std::vector<std::shared_ptr<IMeasureSet>> sets;
@@ -33,27 +59,6 @@ int MeasureSetListModel::rowCount(QModelIndex const &parent) const
     return int(d->sets.size());
 }
 
-QString MeasureSetListModel::SensorNames(IMeasureSet const &set)
-{
-    // As the results list has always named them: the last two carry no blank.
-    QString name;
-    if (set.ContactProbe())
-        name += QStringLiteral("AACP ");
-    if (set.Flex())
-        name += QStringLiteral("AAFlex ");
-    if (set.Internal())
-        name += QStringLiteral("AAInt ");
-    if (set.Parabolic())
-        name += QStringLiteral("AAPara ");
-    if (set.HFCT())
-        name += QStringLiteral("HFCT ");
-    if (set.TEV())
-        name += QStringLiteral("TEV");
-    if (set.LRHR())
-        name += QStringLiteral("LRHR");
-    return name;
-}
-
 QVariant MeasureSetListModel::data(QModelIndex const &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
@@ -65,7 +70,7 @@ QVariant MeasureSetListModel::data(QModelIndex const &index, int role) const
     case IdRole:
         return set->Id().toString();
     case NameRole:
-        return SensorNames(*set);
+        return sensorNames(*set);
     case CommentRole:
         return set->Recommendation();
     case FolderPathRole:

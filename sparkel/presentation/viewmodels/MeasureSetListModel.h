@@ -30,9 +30,6 @@ public:
     QVariant data(QModelIndex const &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The sensors a set holds, as the results list names them.
-    static QString SensorNames(Sparkel::Manager::Interfaces::IMeasureSet const &set);
-
 private slots:
     void handleMeasuresChanged();
 

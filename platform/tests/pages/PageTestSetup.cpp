@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QStandardPaths>
 #include <QTranslator>
 #include <QtQuickTest>
 
@@ -23,8 +22,6 @@ public slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
         QCoreApplication::setApplicationName(QStringLiteral("QZ Paperline"));
-        // The store of forms reads the user's data folder: keep the user's own out.
-        QStandardPaths::setTestModeEnabled(true);
         TavoraEssentials::init();
         const QString catalogue = qEnvironmentVariable("PLATFORM_TEST_QM");
         if (!catalogue.isEmpty()) {

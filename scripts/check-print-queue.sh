@@ -47,8 +47,11 @@ if CUPS_SERVER="$sock" cupsreject -U "$other" "$queue" >/dev/null 2>&1; then
 fi
 
 if [ "$(id -u)" = 0 ]; then
-    as_other=(setpriv --reuid="$other" --regid="$(id -g "$other")" --clear-groups)
-    if "${as_other[@]}" env CUPS_SERVER="$sock" lpstat -a "$queue" >/dev/null 2>&1; then
+    as_other=(setpriv --reuid="$other" --regid="$(id -g "$other" 2>/dev/null)" --clear-groups)
+    # A refusal below counts only when the switch to that user itself works.
+    if ! "${as_other[@]}" true 2>/dev/null; then
+        problems+=("cannot run a command as the user $other (setpriv)")
+    elif "${as_other[@]}" env CUPS_SERVER="$sock" lpstat -a "$queue" >/dev/null 2>&1; then
         problems+=("the user $other lists the queue")
     fi
     if "${as_other[@]}" env CUPS_SERVER="$sock" cupsreject "$queue" >/dev/null 2>&1; then

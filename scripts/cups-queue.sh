@@ -17,6 +17,11 @@
 # checkouts stay apart), open to lp, and records it in <dir>/server-root; <dir>
 # holds the pid file, that record and links to the socket and the log folder.
 # stop removes that recorded folder only when it carries start's mark.
+# Only the user who starts the server reaches it: its socket lies in a folder of
+# the server's folder that only that user may enter, and the server answers that
+# user alone (every request, the configuration files included, checked by the
+# socket's peer credentials), so another local user can neither print to the
+# queue nor stop, reject, move or reconfigure it.
 # The queue is named "PDF" (cups-pdf); a finished job lands as
 # "<title>-job_<id>.pdf" in the job owner's ~/PDF, <id> being the job id the
 # server gave it. The first job id is drawn at random, so that servers that share
@@ -104,17 +109,19 @@ start() {
         rm -rf "$dir"
     fi
     mkdir -p "$dir"
-    local root
+    local root owner
+    owner=$(id -un)
     root=$(mktemp -d /tmp/paperline-cups.XXXXXXXX)
     touch "$root/$mark"
     echo "$root" >"$record"
     mkdir -p "$root"/{conf/ppd,spool/tmp,cache,state/certs,log}
+    mkdir -m 700 "$root/socket"
     # Filters run as the user lp: they must pass through to the spool and read the
     # configuration (the queue's PPD); nobody else needs to list the folder.
     chmod 711 "$root"
     chmod 755 "$root/conf" "$root/conf/ppd" "$root/state"
     chmod 1777 "$root/spool/tmp"
-    ln -s "$root/cups.sock" "$sock"
+    ln -s "$root/socket/cups.sock" "$sock"
     ln -s "$root/log" "$dir/log"
     # Job ids from a random start (1000 .. about 1e9): see the head of this file.
     printf '# Job cache file for CUPS\nNextJobId %d\n' $(( (RANDOM << 15 | RANDOM) % 999000000 + 1000 )) \
@@ -138,19 +145,23 @@ SystemGroup root lpadmin
 FileDevice No
 EOF
     cat >"$root/conf/cupsd.conf" <<EOF
-Listen $root/cups.sock
+Listen $root/socket/cups.sock
 LogLevel warn
 Browsing Off
 WebInterface No
-DefaultAuthType None
+DefaultAuthType Basic
 MaxJobs 100
 PreserveJobHistory Yes
 <Location />
+  AuthType Default
+  Require user $owner
   Order allow,deny
   Allow all
 </Location>
 <Policy default>
   <Limit All>
+    AuthType Default
+    Require user $owner
     Order deny,allow
   </Limit>
 </Policy>

@@ -84,7 +84,9 @@ Page {
             text: qsTranslate("Tavora", "Settings")
         }
 
-        // The section buttons, each with its caption.
+        // The section buttons, each with its caption. They are exclusive: a
+        // click on the current section's button leaves it highlighted, where a
+        // plain checkable button would turn its highlight off.
         Row {
             anchors.left: parent.left
             anchors.leftMargin: 10
@@ -104,6 +106,7 @@ Page {
                     text: modelData.name
                     showText: true
                     checkedColor: QZDefinitions.Color.MainMenuButton
+                    autoExclusive: true
                     checked: settings.section === index
                     onClicked: settings.section = index
                 }
@@ -120,6 +123,7 @@ Page {
                 text: qsTranslate("Platform", "Templates")
                 showText: true
                 checkedColor: QZDefinitions.Color.MainMenuButton
+                autoExclusive: true
                 checked: settings.templatesShown
                 onClicked: settings.section = settings.sections.length
             }

@@ -1,0 +1,44 @@
+// Runs the platform's page tests: each test file's engine is set up by the
+// platform's own Initialize (form engine, store of forms, context objects) with
+// the test device plug-in from the plug-in folder beside the runner. A catalogue
+// named by PLATFORM_TEST_QM is installed first, so that screenshots show texts.
+#include "TavoraEssentials.h"
+
+#include <QZV/Platform.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QtQuickTest>
+
+#include <memory>
+
+class PageTestSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("QZ Paperline"));
+        TavoraEssentials::init();
+        const QString catalogue = qEnvironmentVariable("PLATFORM_TEST_QM");
+        if (!catalogue.isEmpty()) {
+            auto *translator = new QTranslator(QCoreApplication::instance());
+            if (translator->load(catalogue))
+                QCoreApplication::installTranslator(translator);
+            else
+                qWarning("catalogue %s not loaded", qPrintable(catalogue));
+        }
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine) { m_platform = QZV::Platform::Platform::Initialize(*engine); }
+
+private:
+    std::shared_ptr<QZV::Platform::Platform> m_platform;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(PlatformPages, PageTestSetup)
+
+#include "PageTestSetup.moc"

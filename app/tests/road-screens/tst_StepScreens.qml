@@ -196,9 +196,10 @@ TestCase {
 
         workflowPage.select(1)
         shoot("step2-empty.png", ["selectButton"])
-        workflowPage.pageAt(1).folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
+        findChild(workflowPage.pageAt(1), "priv").folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
         placed(workflowPage.pageAt(1))
         shoot("step2-background-noise.png", ["selectFolderButton", "measurementPane", "ambientPane"])
+        formCentred(workflowPage.pageAt(1))
 
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
@@ -279,6 +280,7 @@ TestCase {
         about.loadData(sparkelTest.configuration("screens/Configuration.xml", "PD-0815", "C", "2027-06-30"))
         placed(about)
         shoot("about-configuration.png", ["valuePath", "valueRecalibrationDate"])
+        formCentred(about)
         // The values stand below the title bar, not over it.
         var bar = findChild(about, "bar")
         verify(findChild(about, "grid").mapToItem(bar, 0, 0).y >= bar.height, "the values cover the title")

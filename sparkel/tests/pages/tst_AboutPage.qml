@@ -102,6 +102,21 @@ Item {
             verify(!named("addPictureButton").enabled)
         }
 
+        // The values stand in the middle of the value area: left and right, and
+        // above and below, the margins differ by at most the pixel of rounding.
+        function test_valuesAreCentred() {
+            page.loadData(sparkelTest.configuration("centred.xml", "PD-5", "C", "2024-01-01"))
+            tryVerify(function() { return named("rect").visible })
+            tryCompare(named("fitTimer"), "running", false)
+            var rect = named("rect")
+            var grid = named("grid")
+            var at = grid.mapToItem(rect, 0, 0)
+            var right = rect.width - at.x - grid.width
+            var bottom = rect.height - at.y - grid.height
+            verify(Math.abs(at.x - right) <= 1, "left margin " + at.x + ", right margin " + right)
+            verify(Math.abs(at.y - bottom) <= 1, "top margin " + at.y + ", bottom margin " + bottom)
+        }
+
         function test_secondFileReplacesTheValuesAndKeepsThePane() {
             page.loadData(sparkelTest.configuration("one.xml", "PD-3", "C", "2024-01-01"))
             var pane = named("pane")

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtTest 1.2
 import Paperline.Testing 1.0
+import Norvane.Report.Formular.QMLEnums 1.0
 
 // Every screen of the partial-discharge workflow from main.qml on a real
 // (virtual) display, in the program's English catalogue, filled with sample data:
@@ -274,6 +275,23 @@ TestCase {
         replace.cancel()
         tryCompare(replace, "visible", false)
         compare(sparkelTest.readText(older), "an older report")
+
+        // The designer sets its own state while step 4 stays current; back in the
+        // workflow the rebuilt report is a preview again: no frames, grid or "{SPT".
+        named("settingsButton").clicked()
+        mouseClick(named("templatesButton"))
+        mouseClick(named("newTemplateButton"))
+        var layoutStack = named("layoutStackView")
+        tryCompare(layoutStack, "depth", 2)
+        tryCompare(layoutStack, "busy", false)
+        compare(FEManager.formularState, FormularState.DESIGN)
+        named("workspaceButton").clicked()
+        verify(named("indicator").running)
+        tryCompare(named("indicator"), "running", false, 10000)
+        compare(FEManager.formularState, FormularState.PREVIEW)
+        shoot("step4-after-designer.png", ["previousButton", "nextButton", "currentPageLabel"])
+        layoutStack.pop(null)
+        tryCompare(layoutStack, "busy", false)
 
         named("aboutButton").clicked()
         var about = named("aboutStack").currentItem

@@ -86,15 +86,7 @@ TestCase {
     // The form of `page` (its grid) has margins that differ by at most the pixel
     // of rounding to its scroll area's left and right, and top and bottom.
     function formCentred(page) {
-        var rect = findChild(page, "rect")
-        var grid = findChild(page, "grid")
-        var at = grid.mapToItem(rect, 0, 0)
-        var left = at.x
-        var right = rect.width - at.x - grid.width
-        var top = at.y
-        var bottom = rect.height - at.y - grid.height
-        verify(Math.abs(left - right) <= 1, "left margin " + left + ", right margin " + right)
-        verify(Math.abs(top - bottom) <= 1, "top margin " + top + ", bottom margin " + bottom)
+        compare(sparkelTest.offCentre(findChild(page, "grid"), findChild(page, "rect")), "")
     }
 
     function save(fileName) {

@@ -108,13 +108,7 @@ Item {
             page.loadData(sparkelTest.configuration("centred.xml", "PD-5", "C", "2024-01-01"))
             tryVerify(function() { return named("rect").visible })
             tryCompare(named("fitTimer"), "running", false)
-            var rect = named("rect")
-            var grid = named("grid")
-            var at = grid.mapToItem(rect, 0, 0)
-            var right = rect.width - at.x - grid.width
-            var bottom = rect.height - at.y - grid.height
-            verify(Math.abs(at.x - right) <= 1, "left margin " + at.x + ", right margin " + right)
-            verify(Math.abs(at.y - bottom) <= 1, "top margin " + at.y + ", bottom margin " + bottom)
+            compare(sparkelTest.offCentre(named("grid"), named("rect")), "")
         }
 
         function test_secondFileReplacesTheValuesAndKeepsThePane() {

@@ -185,13 +185,7 @@ Item {
         function test_valuesAreCentred(data) {
             named("priv").folderChosen(sparkelTest.folder("bnl-centred-" + data.sensors.length, data.sensors, -50, 3))
             tryCompare(named("fitTimer"), "running", false)
-            var rect = named("rect")
-            var grid = named("grid")
-            var at = grid.mapToItem(rect, 0, 0)
-            var right = rect.width - at.x - grid.width
-            var bottom = rect.height - at.y - grid.height
-            verify(Math.abs(at.x - right) <= 1, "left margin " + at.x + ", right margin " + right)
-            verify(Math.abs(at.y - bottom) <= 1, "top margin " + at.y + ", bottom margin " + bottom)
+            compare(sparkelTest.offCentre(named("grid"), named("rect")), "")
         }
 
         // The root declares only loadData beyond what every step page has; the

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import QtTest 1.2
 import Paperline.Testing 1.0
+import Norvane.Report.Formular.QMLEnums 1.0
 
 // Every screen of the partial-discharge workflow from main.qml on a real
 // (virtual) display, in the program's English catalogue, filled with sample data:
@@ -85,15 +86,7 @@ TestCase {
     // The form of `page` (its grid) has margins that differ by at most the pixel
     // of rounding to its scroll area's left and right, and top and bottom.
     function formCentred(page) {
-        var rect = findChild(page, "rect")
-        var grid = findChild(page, "grid")
-        var at = grid.mapToItem(rect, 0, 0)
-        var left = at.x
-        var right = rect.width - at.x - grid.width
-        var top = at.y
-        var bottom = rect.height - at.y - grid.height
-        verify(Math.abs(left - right) <= 1, "left margin " + left + ", right margin " + right)
-        verify(Math.abs(top - bottom) <= 1, "top margin " + top + ", bottom margin " + bottom)
+        compare(sparkelTest.offCentre(findChild(page, "grid"), findChild(page, "rect")), "")
     }
 
     function save(fileName) {
@@ -196,9 +189,10 @@ TestCase {
 
         workflowPage.select(1)
         shoot("step2-empty.png", ["selectButton"])
-        workflowPage.pageAt(1).folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
+        findChild(workflowPage.pageAt(1), "priv").folderChosen(sparkelTest.folder("screens/background", ["tev", "hfct", "flex", "cp"], -62, 2))
         placed(workflowPage.pageAt(1))
         shoot("step2-background-noise.png", ["selectFolderButton", "measurementPane", "ambientPane"])
+        formCentred(workflowPage.pageAt(1))
 
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
@@ -274,11 +268,29 @@ TestCase {
         tryCompare(replace, "visible", false)
         compare(sparkelTest.readText(older), "an older report")
 
+        // The designer sets its own state while step 4 stays current; back in the
+        // workflow the rebuilt report is a preview again: no frames, grid or "{SPT".
+        named("settingsButton").clicked()
+        mouseClick(named("templatesButton"))
+        mouseClick(named("newTemplateButton"))
+        var layoutStack = named("layoutStackView")
+        tryCompare(layoutStack, "depth", 2)
+        tryCompare(layoutStack, "busy", false)
+        compare(FEManager.formularState, FormularState.DESIGN)
+        named("workspaceButton").clicked()
+        verify(named("indicator").running)
+        tryCompare(named("indicator"), "running", false, 10000)
+        compare(FEManager.formularState, FormularState.PREVIEW)
+        shoot("step4-after-designer.png", ["previousButton", "nextButton", "currentPageLabel"])
+        layoutStack.pop(null)
+        tryCompare(layoutStack, "busy", false)
+
         named("aboutButton").clicked()
         var about = named("aboutStack").currentItem
         about.loadData(sparkelTest.configuration("screens/Configuration.xml", "PD-0815", "C", "2027-06-30"))
         placed(about)
         shoot("about-configuration.png", ["valuePath", "valueRecalibrationDate"])
+        formCentred(about)
         // The values stand below the title bar, not over it.
         var bar = findChild(about, "bar")
         verify(findChild(about, "grid").mapToItem(bar, 0, 0).y >= bar.height, "the values cover the title")

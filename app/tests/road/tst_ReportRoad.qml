@@ -72,7 +72,7 @@ TestCase {
 
         // Step 2: the background-noise folder.
         var noise = workflowPage.pageAt(1)
-        noise.folderChosen(sparkelTest.folder("road/background", ["tev", "hfct", "flex"], -62, 2))
+        findChild(noise, "priv").folderChosen(sparkelTest.folder("road/background", ["tev", "hfct", "flex"], -62, 2))
         verify(findChild(noise, "nextStepButton").enabled)
         mouseClick(findChild(noise, "nextStepButton"))
         compare(workflowPage.currentIndex, 2)

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimer>
@@ -230,6 +231,23 @@ QString SparkelTestHelper::environment(QString const &name) const
 bool SparkelTestHelper::makePath(QString const &path) const
 {
     return QDir().mkpath(path);
+}
+
+QString SparkelTestHelper::offCentre(QObject *item, QObject *area) const
+{
+    auto *inner = qobject_cast<QQuickItem *>(item);
+    auto *outer = qobject_cast<QQuickItem *>(area);
+    if (!inner || !outer)
+        return QStringLiteral("no item or area");
+    const QPointF at = inner->mapToItem(outer, QPointF(0, 0));
+    const qreal right = outer->width() - at.x() - inner->width();
+    const qreal bottom = outer->height() - at.y() - inner->height();
+    QStringList problems;
+    if (qAbs(at.x() - right) > 1)
+        problems << QStringLiteral("left margin %1, right margin %2").arg(at.x()).arg(right);
+    if (qAbs(at.y() - bottom) > 1)
+        problems << QStringLiteral("top margin %1, bottom margin %2").arg(at.y()).arg(bottom);
+    return problems.join(QStringLiteral("; "));
 }
 
 bool SparkelTestHelper::saveWindow(QObject *window, QString const &path) const

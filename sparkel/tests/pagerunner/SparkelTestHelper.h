@@ -66,6 +66,10 @@ public:
     Q_INVOKABLE bool makePath(QString const &path) const;
     // Saves what `window` (a QQuickWindow) shows as a PNG file; needs a display.
     Q_INVOKABLE bool saveWindow(QObject *window, QString const &path) const;
+    // How `item` (a QQuickItem) stands off the middle of `area`: "" when its margins
+    // left and right, and above and below, differ by at most the pixel of rounding;
+    // otherwise the two margins that differ more.
+    Q_INVOKABLE QString offCentre(QObject *item, QObject *area) const;
     // The page count pdfinfo reports, or -1.
     Q_INVOKABLE int pdfPages(QString const &path) const;
     // A copy of the plug-in's report templates in which `file` holds `content`

@@ -102,6 +102,15 @@ Item {
             verify(!named("addPictureButton").enabled)
         }
 
+        // The values stand in the middle of the value area: left and right, and
+        // above and below, the margins differ by at most the pixel of rounding.
+        function test_valuesAreCentred() {
+            page.loadData(sparkelTest.configuration("centred.xml", "PD-5", "C", "2024-01-01"))
+            tryVerify(function() { return named("rect").visible })
+            tryCompare(named("fitTimer"), "running", false)
+            compare(sparkelTest.offCentre(named("grid"), named("rect")), "")
+        }
+
         function test_secondFileReplacesTheValuesAndKeepsThePane() {
             page.loadData(sparkelTest.configuration("one.xml", "PD-3", "C", "2024-01-01"))
             var pane = named("pane")

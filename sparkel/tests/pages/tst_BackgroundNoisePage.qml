@@ -75,7 +75,7 @@ Item {
 
         function test_loadingAFolderShowsItsSensors(data) {
             var url = sparkelTest.folder("bnl-" + data.tag.replace(/ /g, "-"), data.sensors, -50, 3)
-            page.folderChosen(url)
+            named("priv").folderChosen(url)
             compare(String(applicationWindow.lastFolder), String(url))
             verify(named("rect").visible)
             verify(!named("selectButton").visible)
@@ -99,7 +99,7 @@ Item {
         // The seven rows top to bottom in their fixed order, each row's icon,
         // level and pulse cells on one line.
         function test_sensorRowsInTheirOrder() {
-            page.folderChosen(sparkelTest.folder("bnl-order", ["lrhr", "hfct", "tev", "cp", "para", "int", "flex"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-order", ["lrhr", "hfct", "tev", "cp", "para", "int", "flex"], -50, 3))
             waitForRendering(named("rect"))
             var order = ["Flex", "Int", "Parabol", "CP", "Tev", "Hfct", "LRHR"]
             for (var i = 0; i < order.length; ++i) {
@@ -114,14 +114,14 @@ Item {
         // A hidden sensor leaves no gap: HFCT alone stands where the first of two
         // sensors stands, and the pane is one row shorter.
         function test_hiddenSensorLeavesNoGap() {
-            page.folderChosen(sparkelTest.folder("bnl-two", ["flex", "hfct"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-two", ["flex", "hfct"], -50, 3))
             waitForRendering(named("rect"))
             var pane = named("measurementPane")
             var firstRow = named("levelFlex").y
             var secondRow = named("levelHfct").y
             var twoRows = pane.height
             verify(secondRow > firstRow)
-            page.folderChosen(sparkelTest.folder("bnl-one", ["hfct"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-one", ["hfct"], -50, 3))
             waitForRendering(named("rect"))
             verify(!named("levelFlex").visible)
             compare(named("levelHfct").y, firstRow)
@@ -129,7 +129,7 @@ Item {
         }
 
         function test_suffixesKeepTheirOwnKeys() {
-            page.folderChosen(sparkelTest.folder("bnl-suffixes", ["flex", "tev", "hfct"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-suffixes", ["flex", "tev", "hfct"], -50, 3))
             verify(named("levelFlex").text.indexOf("DbµV") > 0)
             verify(named("levelTev").text.indexOf(" Db") > 0)
             verify(named("levelHfct").text.indexOf("μV") > 0)
@@ -137,7 +137,7 @@ Item {
         }
 
         function test_fahrenheitChangesOnlyTheSuffix() {
-            page.folderChosen(sparkelTest.folder("bnl-fahrenheit", ["tev"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-fahrenheit", ["tev"], -50, 3))
             qzvSettings.fahrenheit = true
             compare(named("temperatureBox").text, "21.5 °F")
             qzvSettings.fahrenheit = false
@@ -146,7 +146,7 @@ Item {
 
         function test_folderWithoutMeasureFilesKeepsTheSelectButton() {
             var url = sparkelTest.emptyFolder("bnl-empty")
-            page.folderChosen(url)
+            named("priv").folderChosen(url)
             verify(named("selectButton").visible)
             verify(!named("nextStepButton").enabled)
             // The next dialog opens inside the folder chosen last.
@@ -155,9 +155,9 @@ Item {
         }
 
         function test_unreadableReloadKeepsTheValuesButShowsTheNewPath() {
-            page.folderChosen(sparkelTest.folder("bnl-good", ["tev", "hfct"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-good", ["tev", "hfct"], -50, 3))
             var broken = sparkelTest.emptyFolder("bnl-broken")
-            page.folderChosen(broken)
+            named("priv").folderChosen(broken)
             verify(named("rect").visible)
             verify(named("levelTev").visible)
             verify(named("nextStepButton").enabled)
@@ -165,16 +165,43 @@ Item {
         }
 
         function test_reloadWithFewerSensorsHidesTheirRows() {
-            page.folderChosen(sparkelTest.folder("bnl-many", ["tev", "hfct", "flex"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-many", ["tev", "hfct", "flex"], -50, 3))
             verify(named("levelFlex").visible)
-            page.folderChosen(sparkelTest.folder("bnl-few", ["tev"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-few", ["tev"], -50, 3))
             verify(!named("levelFlex").visible)
             verify(!named("levelHfct").visible)
             verify(named("levelTev").visible)
         }
 
+        // The values stand in the middle of the scroll area: left and right, and
+        // above and below, the margins differ by at most the pixel of rounding.
+        function test_valuesAreCentred_data() {
+            return [
+                { tag: "one sensor", sensors: ["tev"] },
+                { tag: "all seven", sensors: ["flex", "int", "para", "cp", "tev", "hfct", "lrhr"] }
+            ]
+        }
+
+        function test_valuesAreCentred(data) {
+            named("priv").folderChosen(sparkelTest.folder("bnl-centred-" + data.sensors.length, data.sensors, -50, 3))
+            tryCompare(named("fitTimer"), "running", false)
+            compare(sparkelTest.offCentre(named("grid"), named("rect")), "")
+        }
+
+        // The root declares only loadData beyond what every step page has; the
+        // page's helpers stay private.
+        function test_rootDeclaresOnlyLoadData() {
+            var bare = createTemporaryQmlObject("import Norvane.Platform.Pages 1.0; StepPage {}", applicationWindow)
+            var own = []
+            for (var member in page) {
+                if (!(member in bare))
+                    own.push(member)
+            }
+            compare(own, ["loadData"])
+        }
+
         function test_nextStepButtonCallsTheFrame() {
-            page.folderChosen(sparkelTest.folder("bnl-next", ["tev"], -50, 3))
+            named("priv").folderChosen(sparkelTest.folder("bnl-next", ["tev"], -50, 3))
             mouseClick(named("nextStepButton"))
             compare(workflowPage.nextCalls, 1)
         }

@@ -4,6 +4,7 @@ import QtQuick.Window 2.2
 import QtTest 1.2
 import Norvane.Components.Definitions 1.0 as QZDefinitions
 import com.norvane.sparkel 1.0
+import Norvane.Report.Formular.QMLEnums 1.0
 
 // Step 4: the list of measure sets, the report rebuild behind the busy indicator,
 // CSV and PDF output with their failures, and the end of the workflow.
@@ -89,6 +90,50 @@ Item {
             applicationWindow.workflowSelected()
             verify(indicator.running)
             tryCompare(indicator, "running", false, 5000)
+        }
+
+        // The form editor (templates: Edit, Fill in) sets its own state while the
+        // results step stays current. Back in the workflow the rebuilt report is
+        // drawn as a preview again, also when the state changes while the build
+        // waits on its timer; another step leaves the editor's state alone.
+        function test_1b_reportIsPreviewedAfterTheEditorsState_data() {
+            return [
+                { tag: "designer, then back to the workflow", state: FormularState.DESIGN, during: false },
+                { tag: "fill-in, then back to the workflow", state: FormularState.FORMULAR, during: false },
+                { tag: "designer while the build waits", state: FormularState.DESIGN, during: true },
+                { tag: "fill-in while the build waits", state: FormularState.FORMULAR, during: true }
+            ]
+        }
+
+        function test_1b_reportIsPreviewedAfterTheEditorsState(data) {
+            showStep()
+            compare(FEManager.formularState, FormularState.PREVIEW)
+            if (!data.during)
+                FEManager.formularState = data.state
+            applicationWindow.workflowSelected()
+            verify(named("reportTimer").running)
+            if (data.during)
+                FEManager.formularState = data.state
+            tryCompare(indicator, "running", false, 5000)
+            compare(FEManager.formularState, FormularState.PREVIEW)
+
+            workflowPage.selected(2)
+            compare(FEManager.formularState, FormularState.DESIGN)
+            FEManager.formularState = data.state
+            applicationWindow.workflowSelected()
+            verify(!indicator.running)
+            compare(FEManager.formularState, data.state)
+            showStep()
+            compare(FEManager.formularState, FormularState.PREVIEW)
+
+            // Left before the build ran: the build does not bring the preview back.
+            workflowPage.selected(2)
+            workflowPage.selected(3)
+            workflowPage.selected(2)
+            verify(named("reportTimer").running)
+            tryCompare(indicator, "running", false, 5000)
+            compare(FEManager.formularState, FormularState.DESIGN)
+            showStep()
         }
 
         function test_2_togglesWithinHalfASecondBuildOnce() {

@@ -373,30 +373,57 @@ TestCase {
         verify(across >= 0.99 && down >= 0.99, JSON.stringify(c))
     }
 
-    // The move handle keeps the whole control on the page at any zoom.
+    // The move handle keeps the whole control on the page at any zoom: dragged
+    // far past an edge of the page, the frame stops with its edge on the
+    // page's. Each row: the zoom and the direction of the drag.
     function test_moveHandleKeepsTheControlOnThePage_data() {
-        return [{ tag: "zoom 1", zoom: 1.0 }, { tag: "zoom 1.5", zoom: 1.5 }, { tag: "zoom 2", zoom: 2.0 }]
+        var rows = []
+        var zooms = [1.0, 1.5, 2.0]
+        for (var i = 0; i < zooms.length; ++i) {
+            rows.push({ tag: "right, zoom " + zooms[i], zoom: zooms[i], direction: [1, 0] })
+            rows.push({ tag: "down, zoom " + zooms[i], zoom: zooms[i], direction: [0, 1] })
+        }
+        rows.push({ tag: "left and up, zoom 2", zoom: 2.0, direction: [-1, -1] })
+        return rows
     }
 
     function test_moveHandleKeepsTheControlOnThePage(data) {
         page.zoomFactor = data.zoom
         var unit = data.zoom * dpm
-        draw(ModeState.TEXTAREA, ItemType.TEXT, 20, 40, 120, 50, unit)
+        draw(ModeState.TEXTAREA, ItemType.TEXT, 60, 40, 160, 60, unit)
         findChild(frame, "formularTextArea").text = "kept on the page"
+        var size = { width: SelectorManager.width, height: SelectorManager.height }
         var handle = find("topLeftRuler")
         var start = handle.mapToItem(page, handle.width / 2, handle.height / 2)
+        // Farther than the whole page in the row's direction.
+        var far = canvas.width + canvas.height
         mousePress(page, start.x, start.y)
-        for (var step = 1; step <= 8; ++step)
-            mouseMove(page, start.x + step * 100, start.y)
-        mouseRelease(page, start.x + 800, start.y)
-        // The right edge stops at the page's right edge (one grid step of play).
-        verify(SelectorManager.x + SelectorManager.width <= FEManager.scalingWidth + dpm,
-               (SelectorManager.x + SelectorManager.width) + " > " + FEManager.scalingWidth)
-        // Stored relative to the page body, which starts at the left margin of 20 mm.
+        for (var step = 1; step <= 10; ++step)
+            mouseMove(page, start.x + data.direction[0] * far * step / 10,
+                      start.y + data.direction[1] * far * step / 10)
+        // Before the release: the frame, drawn zoomed, ends on the page's edge
+        // (a gap below 0 lies past the edge).
+        var corner = frame.mapToItem(canvas, 0, 0)
+        var end = frame.mapToItem(canvas, frame.width, frame.height)
+        var gapX = data.direction[0] > 0 ? canvas.width - end.x : data.direction[0] < 0 ? corner.x : 0
+        var gapY = data.direction[1] > 0 ? canvas.height - end.y : data.direction[1] < 0 ? corner.y : 0
+        fuzzyCompare(gapX, 0, 0.5)
+        fuzzyCompare(gapY, 0, 0.5)
+        mouseRelease(page, start.x + data.direction[0] * far, start.y + data.direction[1] * far)
+        // Stored snapped to the grid (whole pixels), its size kept: within one
+        // step of the edge.
+        fuzzyCompare(SelectorManager.width, size.width, 1)
+        fuzzyCompare(SelectorManager.height, size.height, 1)
+        if (data.direction[0] > 0)
+            fuzzyCompare(SelectorManager.x + SelectorManager.width, FEManager.scalingWidth, dpm)
+        if (data.direction[1] > 0)
+            fuzzyCompare(SelectorManager.y + SelectorManager.height, FEManager.scalingHeight, dpm)
+        if (data.direction[0] < 0)
+            fuzzyCompare(SelectorManager.x, 0, dpm)
+        if (data.direction[1] < 0)
+            fuzzyCompare(SelectorManager.y, 0, dpm)
         var text = writtenTexts()[0]
-        verify(20 + Number(text.posX) + Number(text.width) <= 211, text.posX + " + " + text.width)
-        verify(Number(text.posX) > 50, "the drag moved it: " + text.posX)
-        page.zoomFactor = 1.0
+        compare(text.value, "kept on the page")
     }
 
     // The frame, the line editor and the status bar show only their own API:

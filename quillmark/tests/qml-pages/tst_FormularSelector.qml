@@ -41,12 +41,12 @@ TestCase {
         return item
     }
 
-    // The text controls of the written layout, as attribute maps.
-    function writtenTexts() {
+    // The elements of the written layout that `re` finds (group 1 the tag,
+    // group 2 the attributes, group 3 the text if any), as attribute maps.
+    function written(re) {
         FEManager.xml()
         var xml = testFiles.read("outputFile.xml")
         var result = []
-        var re = /<(text|field)\s([^>]*)>([^<]*)</g
         var m
         while ((m = re.exec(xml)) !== null) {
             var attributes = { tag: m[1], value: m[3] }
@@ -59,23 +59,14 @@ TestCase {
         return result
     }
 
-    // Every control of the written layout (text, field, image, line), as
-    // attribute maps with the tag.
+    // The text controls of the written layout.
+    function writtenTexts() {
+        return written(/<(text|field)\s([^>]*)>([^<]*)</g)
+    }
+
+    // Every control of the written layout: text, field, image, line.
     function writtenControls() {
-        FEManager.xml()
-        var xml = testFiles.read("outputFile.xml")
-        var result = []
-        var re = /<(text|field|image|line)\s([^>]*)>/g
-        var m
-        while ((m = re.exec(xml)) !== null) {
-            var attributes = { tag: m[1] }
-            var ar = /(\w+)="([^"]*)"/g
-            var a
-            while ((a = ar.exec(m[2])) !== null)
-                attributes[a[1]] = a[2]
-            result.push(attributes)
-        }
-        return result
+        return written(/<(text|field|image|line)\s([^>]*)>/g)
     }
 
     // Drags on the canvas between two points in mm of the page; `unit` is

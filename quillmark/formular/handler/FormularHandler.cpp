@@ -111,16 +111,31 @@ void FormularHandler::mouseMoveEvent(QMouseEvent *event)
     const Points points = d->companion->fromToPoint(d->pressPosition / zoom, event->localPos() / zoom);
     auto *selector = d->manager->selectorManager();
     auto *lines = d->manager->lineManager();
+    // Both ends snap to the grid: a drag within one step spans nothing, and a
+    // control or line of no size would go into the form where nothing shows
+    // or prints it. Until the drag spans a step nothing is drawn; a drag that
+    // comes back keeps the last rectangle or line it spanned.
+    const double least = d->companion->gridWidth() / 2;
+    const double width = std::abs(points.toX - points.fromX);
+    const double height = std::abs(points.toY - points.fromY);
     if (d->manager->mode() == ModeState::PAINT) {
+        if (!(width > least) && !(height > least))
+            return;
         lines->setVisible(true);
         selector->setVisible(false);
-        lines->handlePosition(QPointF(points.fromX, points.fromY), QPointF(points.toX, points.toY));
+        // A new start gives a line of a single point; the second call moves its
+        // end at once, so that a drag of one move already has its length.
+        const QPointF from(points.fromX, points.fromY);
+        const QPointF to(points.toX, points.toY);
+        lines->handlePosition(from, to);
+        lines->handlePosition(from, to);
     } else {
+        if (!(width > least) || !(height > least))
+            return;
         selector->setVisible(true);
         lines->setVisible(false);
         // The rectangle between the two points, whichever way the drag went.
-        selector->handlePosition(std::min(points.fromX, points.toX), std::min(points.fromY, points.toY),
-                                 std::abs(points.toX - points.fromX), std::abs(points.toY - points.fromY));
+        selector->handlePosition(std::min(points.fromX, points.toX), std::min(points.fromY, points.toY), width, height);
     }
 }
 

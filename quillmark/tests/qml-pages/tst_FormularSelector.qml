@@ -41,12 +41,12 @@ TestCase {
         return item
     }
 
-    // The text controls of the written layout, as attribute maps.
-    function writtenTexts() {
+    // The elements of the written layout that `re` finds (group 1 the tag,
+    // group 2 the attributes, group 3 the text if any), as attribute maps.
+    function written(re) {
         FEManager.xml()
         var xml = testFiles.read("outputFile.xml")
         var result = []
-        var re = /<(text|field)\s([^>]*)>([^<]*)</g
         var m
         while ((m = re.exec(xml)) !== null) {
             var attributes = { tag: m[1], value: m[3] }
@@ -59,22 +59,35 @@ TestCase {
         return result
     }
 
+    // The text controls of the written layout.
+    function writtenTexts() {
+        return written(/<(text|field)\s([^>]*)>([^<]*)</g)
+    }
+
+    // Every control of the written layout: text, field, image, line.
+    function writtenControls() {
+        return written(/<(text|field|image|line)\s([^>]*)>/g)
+    }
+
     // Drags on the canvas between two points in mm of the page; `unit` is
-    // pixels per mm on the canvas (dots per mm times the zoom, dpm by default).
-    function dragOnCanvas(x1, y1, x2, y2, unit) {
+    // pixels per mm on the canvas (dots per mm times the zoom, dpm by default),
+    // `moves` the pointer's moves on the way (5 by default).
+    function dragOnCanvas(x1, y1, x2, y2, unit, moves) {
         if (unit === undefined)
             unit = dpm
+        if (moves === undefined)
+            moves = 5
         mousePress(canvas, x1 * unit, y1 * unit)
-        for (var step = 1; step <= 5; ++step)
-            mouseMove(canvas, (x1 + (x2 - x1) * step / 5) * unit, (y1 + (y2 - y1) * step / 5) * unit)
+        for (var step = 1; step <= moves; ++step)
+            mouseMove(canvas, (x1 + (x2 - x1) * step / moves) * unit, (y1 + (y2 - y1) * step / moves) * unit)
         mouseRelease(canvas, x2 * unit, y2 * unit)
     }
 
     // Drags out a new control of the given tool between two points in mm.
-    function draw(mode, type, x1, y1, x2, y2, unit) {
+    function draw(mode, type, x1, y1, x2, y2, unit, moves) {
         FEManager.mode = mode
         ControlManager.currentType = type
-        dragOnCanvas(x1, y1, x2, y2, unit)
+        dragOnCanvas(x1, y1, x2, y2, unit, moves)
     }
 
     function deselect() {
@@ -249,30 +262,159 @@ TestCase {
         page.zoomFactor = 1.0
     }
 
-    // The move handle keeps the whole control on the page at any zoom.
+    // A drag that stays within one grid step draws nothing: no control without
+    // a size goes into the form (nothing would show it, the PDF would leave it
+    // out) and neither the frame nor the line editor is left on the canvas.
+    // Each row: a tool, the drag in mm of the page, the zoom. Both ends of
+    // "half a millimetre" snap to the same grid point.
+    function test_dragUnderOneGridStepMakesNoControl_data() {
+        var text = { mode: ModeState.TEXTAREA, type: ItemType.TEXT }
+        var field = { mode: ModeState.TEXTFIELD, type: ItemType.FIELD }
+        var image = { mode: ModeState.IMAGEFIELD, type: ItemType.IMAGE }
+        var selection = { mode: ModeState.SELECTOR, type: ItemType.UNKOWN }
+        var line = { mode: ModeState.PAINT, type: ItemType.LINE }
+        var half = { from: [29.8, 39.8], to: [30.3, 40.3] }
+        var tall = { from: [29.8, 40], to: [30.3, 60] }
+        var wide = { from: [30, 39.8], to: [70, 40.3] }
+        var still = { from: [30, 40], to: [30, 40] }
+        var rows = [
+            ["text, half a millimetre", text, half, 1.0],
+            ["field, half a millimetre", field, half, 1.0],
+            ["image, half a millimetre", image, half, 1.0],
+            ["text, half a millimetre at zoom 2", text, half, 2.0],
+            ["text, 20 mm high but not one step wide", text, tall, 1.0],
+            ["field, 40 mm wide but not one step high", field, wide, 1.0],
+            ["image, 20 mm high but not one step wide at zoom 1.5", image, tall, 1.5],
+            ["selection tool, half a millimetre", selection, half, 1.0],
+            ["line, half a millimetre", line, half, 1.0],
+            ["line, half a millimetre at zoom 1.5", line, half, 1.5],
+            ["line, press without a move", line, still, 1.0]
+        ]
+        return rows.map(function(r) {
+            return { tag: r[0], mode: r[1].mode, type: r[1].type, from: r[2].from, to: r[2].to, zoom: r[3] }
+        })
+    }
+
+    function test_dragUnderOneGridStepMakesNoControl(data) {
+        page.zoomFactor = data.zoom
+        draw(data.mode, data.type, data.from[0], data.from[1], data.to[0], data.to[1], data.zoom * dpm)
+        var controls = writtenControls()
+        compare(controls.length, 0, JSON.stringify(controls))
+        verify(!SelectorManager.visible, "a frame is left on the canvas")
+        verify(!LineManager.visible, "a line editor is left on the canvas")
+        compare(findChild(frame, "controlLoader").item, null, "a body is loaded")
+    }
+
+    // One grid step is the smallest thing drawn: at every zoom it makes a
+    // control 1 mm wide and high, or a line 1 mm across and down, also when
+    // the pointer gets there in a single move.
+    function test_oneGridStepMakesAControlAtEachZoom_data() {
+        return [
+            { tag: "text, zoom 1", mode: ModeState.TEXTAREA, type: ItemType.TEXT, zoom: 1.0, element: "text", moves: 5 },
+            { tag: "field, zoom 1.5", mode: ModeState.TEXTFIELD, type: ItemType.FIELD, zoom: 1.5, element: "field", moves: 5 },
+            { tag: "image, zoom 2", mode: ModeState.IMAGEFIELD, type: ItemType.IMAGE, zoom: 2.0, element: "image", moves: 5 },
+            { tag: "text, zoom 2", mode: ModeState.TEXTAREA, type: ItemType.TEXT, zoom: 2.0, element: "text", moves: 5 },
+            { tag: "text, one move", mode: ModeState.TEXTAREA, type: ItemType.TEXT, zoom: 1.0, element: "text", moves: 1 },
+            { tag: "line, zoom 1.5", mode: ModeState.PAINT, type: ItemType.LINE, zoom: 1.5, element: "line", moves: 5 },
+            { tag: "line, zoom 2, one move", mode: ModeState.PAINT, type: ItemType.LINE, zoom: 2.0, element: "line", moves: 1 }
+        ]
+    }
+
+    function test_oneGridStepMakesAControlAtEachZoom(data) {
+        page.zoomFactor = data.zoom
+        draw(data.mode, data.type, 30, 40, 31, 41, data.zoom * dpm, data.moves)
+        var controls = writtenControls()
+        compare(controls.length, 1, JSON.stringify(controls))
+        compare(controls[0].tag, data.element)
+        if (data.element === "line") {
+            fuzzyCompare(Number(controls[0].toX) - Number(controls[0].fromX), 1, 0.01)
+            fuzzyCompare(Number(controls[0].toY) - Number(controls[0].fromY), 1, 0.01)
+            verify(LineManager.visible)
+        } else {
+            fuzzyCompare(Number(controls[0].width), 1, 0.01)
+            fuzzyCompare(Number(controls[0].height), 1, 0.01)
+            verify(SelectorManager.visible)
+        }
+    }
+
+    // A drag that spans a rectangle or a line and comes back to where it
+    // started leaves what it made at least one grid step large.
+    function test_dragBackToItsStartKeepsAtLeastOneStep_data() {
+        return [
+            { tag: "text", mode: ModeState.TEXTAREA, type: ItemType.TEXT, element: "text" },
+            { tag: "image", mode: ModeState.IMAGEFIELD, type: ItemType.IMAGE, element: "image" },
+            { tag: "line", mode: ModeState.PAINT, type: ItemType.LINE, element: "line" }
+        ]
+    }
+
+    function test_dragBackToItsStartKeepsAtLeastOneStep(data) {
+        FEManager.mode = data.mode
+        ControlManager.currentType = data.type
+        var path = [[30, 40], [40, 50], [50, 60], [40, 50], [30.2, 40.2]]
+        mousePress(canvas, path[0][0] * dpm, path[0][1] * dpm)
+        for (var i = 1; i < path.length; ++i)
+            mouseMove(canvas, path[i][0] * dpm, path[i][1] * dpm)
+        mouseRelease(canvas, 30.2 * dpm, 40.2 * dpm)
+        var controls = writtenControls()
+        compare(controls.length, 1, JSON.stringify(controls))
+        compare(controls[0].tag, data.element)
+        var c = controls[0]
+        var across = data.element === "line" ? Math.abs(c.toX - c.fromX) : Number(c.width)
+        var down = data.element === "line" ? Math.abs(c.toY - c.fromY) : Number(c.height)
+        verify(across >= 0.99 && down >= 0.99, JSON.stringify(c))
+    }
+
+    // The move handle keeps the whole control on the page at any zoom: dragged
+    // far past an edge of the page, the frame stops with its edge on the
+    // page's. Each row: the zoom and the direction of the drag.
     function test_moveHandleKeepsTheControlOnThePage_data() {
-        return [{ tag: "zoom 1", zoom: 1.0 }, { tag: "zoom 1.5", zoom: 1.5 }, { tag: "zoom 2", zoom: 2.0 }]
+        var rows = []
+        var zooms = [1.0, 1.5, 2.0]
+        for (var i = 0; i < zooms.length; ++i) {
+            rows.push({ tag: "right, zoom " + zooms[i], zoom: zooms[i], direction: [1, 0] })
+            rows.push({ tag: "down, zoom " + zooms[i], zoom: zooms[i], direction: [0, 1] })
+        }
+        rows.push({ tag: "left and up, zoom 2", zoom: 2.0, direction: [-1, -1] })
+        return rows
     }
 
     function test_moveHandleKeepsTheControlOnThePage(data) {
         page.zoomFactor = data.zoom
         var unit = data.zoom * dpm
-        draw(ModeState.TEXTAREA, ItemType.TEXT, 20, 40, 120, 50, unit)
+        draw(ModeState.TEXTAREA, ItemType.TEXT, 60, 40, 160, 60, unit)
         findChild(frame, "formularTextArea").text = "kept on the page"
+        var size = { width: SelectorManager.width, height: SelectorManager.height }
         var handle = find("topLeftRuler")
         var start = handle.mapToItem(page, handle.width / 2, handle.height / 2)
+        // Farther than the whole page in the row's direction.
+        var far = canvas.width + canvas.height
         mousePress(page, start.x, start.y)
-        for (var step = 1; step <= 8; ++step)
-            mouseMove(page, start.x + step * 100, start.y)
-        mouseRelease(page, start.x + 800, start.y)
-        // The right edge stops at the page's right edge (one grid step of play).
-        verify(SelectorManager.x + SelectorManager.width <= FEManager.scalingWidth + dpm,
-               (SelectorManager.x + SelectorManager.width) + " > " + FEManager.scalingWidth)
-        // Stored relative to the page body, which starts at the left margin of 20 mm.
+        for (var step = 1; step <= 10; ++step)
+            mouseMove(page, start.x + data.direction[0] * far * step / 10,
+                      start.y + data.direction[1] * far * step / 10)
+        // Before the release: the frame, drawn zoomed, ends on the page's edge
+        // (a gap below 0 lies past the edge).
+        var corner = frame.mapToItem(canvas, 0, 0)
+        var end = frame.mapToItem(canvas, frame.width, frame.height)
+        var gapX = data.direction[0] > 0 ? canvas.width - end.x : data.direction[0] < 0 ? corner.x : 0
+        var gapY = data.direction[1] > 0 ? canvas.height - end.y : data.direction[1] < 0 ? corner.y : 0
+        fuzzyCompare(gapX, 0, 0.5)
+        fuzzyCompare(gapY, 0, 0.5)
+        mouseRelease(page, start.x + data.direction[0] * far, start.y + data.direction[1] * far)
+        // Stored snapped to the grid (whole pixels), its size kept: within one
+        // step of the edge.
+        fuzzyCompare(SelectorManager.width, size.width, 1)
+        fuzzyCompare(SelectorManager.height, size.height, 1)
+        if (data.direction[0] > 0)
+            fuzzyCompare(SelectorManager.x + SelectorManager.width, FEManager.scalingWidth, dpm)
+        if (data.direction[1] > 0)
+            fuzzyCompare(SelectorManager.y + SelectorManager.height, FEManager.scalingHeight, dpm)
+        if (data.direction[0] < 0)
+            fuzzyCompare(SelectorManager.x, 0, dpm)
+        if (data.direction[1] < 0)
+            fuzzyCompare(SelectorManager.y, 0, dpm)
         var text = writtenTexts()[0]
-        verify(20 + Number(text.posX) + Number(text.width) <= 211, text.posX + " + " + text.width)
-        verify(Number(text.posX) > 50, "the drag moved it: " + text.posX)
-        page.zoomFactor = 1.0
+        compare(text.value, "kept on the page")
     }
 
     // The frame, the line editor and the status bar show only their own API:

@@ -135,6 +135,32 @@ TestCase {
         shoot(page, "designer-drawn-at-zoom-1.5-back-at-1.png")
     }
 
+    // With the text tool chosen, a drag within one grid step leaves the page
+    // as it was: no frame or handles on it and no new control.
+    function test_designerAfterAShortDragWithTheTextTool() {
+        var page = pushDesigner()
+        var dpm = FEManager.dotsPerMilimeter
+        var canvas = findChild(page, "formularHandler")
+        drawText(page, canvas, 30, 40, 150, 58, dpm, "Test report of cable {SLN}")
+        mouseClick(canvas, 100 * dpm, 120 * dpm)
+        tryCompare(SelectorManager, "visible", false)
+        waitForRendering(page)
+        // The sheet only: the scroll bar beside it may still be fading.
+        var sheet = findChild(page, "formularBorder")
+        var before = grabImage(sheet)
+        // Half a millimetre; both ends snap to the grid point (80, 100).
+        mousePress(canvas, 79.8 * dpm, 99.8 * dpm)
+        for (var step = 1; step <= 4; ++step)
+            mouseMove(canvas, (79.8 + step / 8) * dpm, (99.8 + step / 8) * dpm)
+        mouseRelease(canvas, 80.3 * dpm, 100.3 * dpm)
+        waitForRendering(page)
+        verify(!findChild(page, "formularSelector").visible, "a frame is left on the page")
+        verify(grabImage(sheet).equals(before), "the short drag changed the page")
+        ScreenCheck.verifyScreen(testCase, screenWindow(), ["formularMenu", "formularScroll", "designStatusBar",
+                                                            "formularZoomer"])
+        shoot(page, "designer-after-a-short-drag.png")
+    }
+
     function test_designerWithThePrintWizard() {
         var page = pushDesigner()
         mouseClick(findChild(page, "printers"))

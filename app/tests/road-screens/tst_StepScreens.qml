@@ -197,9 +197,10 @@ TestCase {
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
         shoot("step3-empty.png", ["startButton"])
-        data.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int", "cp", "para"], -28, 14))
-        data.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens")),
-                           sparkelTest.picture("screens/termination.png"))
+        var dataPriv = findChild(data, "priv")
+        dataPriv.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int", "cp", "para"], -28, 14))
+        dataPriv.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens")),
+                               sparkelTest.picture("screens/termination.png"))
         for (var combo of [["typescombo", "Ring main unit"], ["terminationsCombo", "Plug-in termination"],
                            ["cablecombo", "NA2XS(F)2Y 1x240"]]) {
             typeText(findChild(findChild(data, combo[0]), "comboEditor"), combo[1])

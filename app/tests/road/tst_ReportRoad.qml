@@ -79,9 +79,10 @@ TestCase {
 
         // Step 3: the first test object with a picture.
         var data = workflowPage.pageAt(2)
-        data.folderChosen(sparkelTest.folder("road/object-1", ["tev", "hfct", "flex", "int"], -28, 14))
+        var dataPriv = findChild(data, "priv")
+        dataPriv.folderChosen(sparkelTest.folder("road/object-1", ["tev", "hfct", "flex", "int"], -28, 14))
         verify(data.dataLoaded)
-        data.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("road")), sparkelTest.picture("road/termination.png"))
+        dataPriv.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("road")), sparkelTest.picture("road/termination.png"))
         // The background noise of step 2 stands beside the object's values.
         compare(findChild(data, "bgMaxLevelTev").text, "-62 db")
         mouseClick(findChild(data, "nextStepButton"))

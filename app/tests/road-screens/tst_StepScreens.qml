@@ -230,7 +230,8 @@ TestCase {
         workflowPage.select(3)
         tryCompare(named("indicator"), "running", false, 10000)
         var results = workflowPage.pageAt(3)
-        results.folderChosen(sparkelTest.folder("screens/object-2", ["tev", "lrhr"], -18, 24))
+        var resultsPriv = findChild(results, "priv")
+        resultsPriv.folderChosen(sparkelTest.folder("screens/object-2", ["tev", "lrhr"], -18, 24))
         workflowPage.select(3)
         tryCompare(named("indicator"), "running", false, 10000)
         shoot("step4-results.png", ["previousButton", "nextButton", "currentPageLabel"])
@@ -261,7 +262,7 @@ TestCase {
         // the page asks before it replaces that file.
         var older = sparkelTest.scratchPath("screens/Inspection report.pdf")
         verify(sparkelTest.writeText(older, "an older report"))
-        results.pdfChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens/Inspection report")))
+        resultsPriv.pdfChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens/Inspection report")))
         var replace = findChild(results, "replacePopup")
         tryCompare(replace, "opened", true)
         shoot("step4-replace-question.png")

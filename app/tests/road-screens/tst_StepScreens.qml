@@ -197,9 +197,10 @@ TestCase {
         workflowPage.select(2)
         var data = workflowPage.pageAt(2)
         shoot("step3-empty.png", ["startButton"])
-        data.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int", "cp", "para"], -28, 14))
-        data.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens")),
-                           sparkelTest.picture("screens/termination.png"))
+        var dataPriv = findChild(data, "priv")
+        dataPriv.folderChosen(sparkelTest.folder("screens/object-1", ["tev", "hfct", "flex", "int", "cp", "para"], -28, 14))
+        dataPriv.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens")),
+                               sparkelTest.picture("screens/termination.png"))
         for (var combo of [["typescombo", "Ring main unit"], ["terminationsCombo", "Plug-in termination"],
                            ["cablecombo", "NA2XS(F)2Y 1x240"]]) {
             typeText(findChild(findChild(data, combo[0]), "comboEditor"), combo[1])
@@ -229,7 +230,8 @@ TestCase {
         workflowPage.select(3)
         tryCompare(named("indicator"), "running", false, 10000)
         var results = workflowPage.pageAt(3)
-        results.folderChosen(sparkelTest.folder("screens/object-2", ["tev", "lrhr"], -18, 24))
+        var resultsPriv = findChild(results, "priv")
+        resultsPriv.folderChosen(sparkelTest.folder("screens/object-2", ["tev", "lrhr"], -18, 24))
         workflowPage.select(3)
         tryCompare(named("indicator"), "running", false, 10000)
         shoot("step4-results.png", ["previousButton", "nextButton", "currentPageLabel"])
@@ -260,7 +262,7 @@ TestCase {
         // the page asks before it replaces that file.
         var older = sparkelTest.scratchPath("screens/Inspection report.pdf")
         verify(sparkelTest.writeText(older, "an older report"))
-        results.pdfChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens/Inspection report")))
+        resultsPriv.pdfChosen(sparkelTest.toUrl(sparkelTest.scratchPath("screens/Inspection report")))
         var replace = findChild(results, "replacePopup")
         tryCompare(replace, "opened", true)
         shoot("step4-replace-question.png")

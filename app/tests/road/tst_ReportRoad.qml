@@ -79,9 +79,10 @@ TestCase {
 
         // Step 3: the first test object with a picture.
         var data = workflowPage.pageAt(2)
-        data.folderChosen(sparkelTest.folder("road/object-1", ["tev", "hfct", "flex", "int"], -28, 14))
+        var dataPriv = findChild(data, "priv")
+        dataPriv.folderChosen(sparkelTest.folder("road/object-1", ["tev", "hfct", "flex", "int"], -28, 14))
         verify(data.dataLoaded)
-        data.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("road")), sparkelTest.picture("road/termination.png"))
+        dataPriv.pictureChosen(sparkelTest.toUrl(sparkelTest.scratchPath("road")), sparkelTest.picture("road/termination.png"))
         // The background noise of step 2 stands beside the object's values.
         compare(findChild(data, "bgMaxLevelTev").text, "-62 db")
         mouseClick(findChild(data, "nextStepButton"))
@@ -90,7 +91,8 @@ TestCase {
 
         // Step 4: a second test object through Add, which leads back to step 3.
         var results = workflowPage.pageAt(3)
-        results.folderChosen(sparkelTest.folder("road/object-2", ["tev", "lrhr", "cp", "para"], -18, 24))
+        var resultsPriv = findChild(results, "priv")
+        resultsPriv.folderChosen(sparkelTest.folder("road/object-2", ["tev", "lrhr", "cp", "para"], -18, 24))
         compare(workflowPage.currentIndex, 2)
         mouseClick(findChild(data, "nextStepButton"))
         compare(workflowPage.currentIndex, 3)
@@ -107,10 +109,10 @@ TestCase {
 
         // PDF: every page, the station on page 1, "n/N" on every page.
         var pdf = sparkelTest.scratchPath("road/report.pdf")
-        results.pdfChosen(sparkelTest.toUrl(pdf))
+        resultsPriv.pdfChosen(sparkelTest.toUrl(pdf))
         verify(named("indicator").running)
         waitForReport()
-        compare(results.outputMessage, "")
+        compare(resultsPriv.outputMessage, "")
         compare(sparkelTest.pdfPages(pdf), pages)
         verify(pdfText(pdf, 1).indexOf(stationName) >= 0, pdfText(pdf, 1))
         for (var p = 1; p <= pages; ++p)
@@ -118,7 +120,7 @@ TestCase {
 
         // CSV: the selected sets.
         var csv = sparkelTest.scratchPath("road/sets.csv")
-        results.csvChosen(sparkelTest.toUrl(csv))
+        resultsPriv.csvChosen(sparkelTest.toUrl(csv))
         var csvText = sparkelTest.readText(csv)
         verify(csvText.length > 0)
 
@@ -135,7 +137,7 @@ TestCase {
             mouseClick(findChild(wizard.contentItem, "printer_" + sparkelTest.printQueue()))
             mouseClick(findChild(wizard.contentItem, "printButton"))
             tryCompare(wizard, "visible", false, 30000)
-            compare(results.outputMessage, "")
+            compare(resultsPriv.outputMessage, "")
             // Exactly one job, of every page of the report.
             var job = sparkelTest.waitForPrintJob(60000)
             verify(job !== "", sparkelTest.printJobError())
@@ -151,7 +153,7 @@ TestCase {
         verify(named("indicator").running)
         waitForReport()
         verify(LayoutManager.pageCount < pages, LayoutManager.pageCount + " < " + pages)
-        results.csvChosen(sparkelTest.toUrl(csv))
+        resultsPriv.csvChosen(sparkelTest.toUrl(csv))
         verify(sparkelTest.readText(csv).length < csvText.length)
 
         // A new report: back to the device selection, nothing kept.

@@ -150,7 +150,8 @@ void BM_StepThreeFolderToFrame(benchmark::State &state)
         }
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(page, "folderChosen", Q_ARG(QVariant, QUrl::fromLocalFile(folder)));
+        QMetaObject::invokeMethod(page->findChild<QObject *>(QStringLiteral("priv")), "folderChosen",
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(folder)));
         if (!page->property("dataLoaded").toBool() || !waitForFrame(window)) {
             state.SkipWithError("the folder was not shown");
             return;

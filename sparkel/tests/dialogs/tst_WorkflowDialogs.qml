@@ -142,7 +142,7 @@ TestCase {
         tryCompare(named("indicator"), "running", false, 5000)
         verify(sparkelTest.exists(last + "/report.pdf"), "no report.pdf in " + last)
         verify(!sparkelTest.exists(last + "/report"))
-        compare(page.outputMessage, "")
+        compare(findChild(page, "priv").outputMessage, "")
         openAndCheck(function() { mouseClick(pdf) }, last, "PDF, second opening")
         cancel()
 

@@ -13,12 +13,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -248,6 +251,30 @@ QString SparkelTestHelper::offCentre(QObject *item, QObject *area) const
     if (qAbs(at.y() - bottom) > 1)
         problems << QStringLiteral("top margin %1, bottom margin %2").arg(at.y()).arg(bottom);
     return problems.join(QStringLiteral("; "));
+}
+
+QStringList SparkelTestHelper::membersBeyond(QObject *object, QObject *base) const
+{
+    if (!object || !base)
+        return {QStringLiteral("no object or base")};
+    const auto names = [](QMetaObject const *meta) {
+        QSet<QString> members;
+        for (int i = 0; i < meta->propertyCount(); ++i)
+            members.insert(QString::fromLatin1(meta->property(i).name()));
+        for (int i = 0; i < meta->methodCount(); ++i)
+            members.insert(QString::fromLatin1(meta->method(i).name()));
+        return members;
+    };
+    QMetaObject const *meta = object->metaObject();
+    QSet<QString> own = names(meta) - names(base->metaObject());
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (own.contains(QString::fromLatin1(property.name())) && property.hasNotifySignal())
+            own.remove(QString::fromLatin1(property.notifySignal().name()));
+    }
+    QStringList sorted = own.values();
+    sorted.sort();
+    return sorted;
 }
 
 bool SparkelTestHelper::saveWindow(QObject *window, QString const &path) const

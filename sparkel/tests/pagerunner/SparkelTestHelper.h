@@ -70,6 +70,10 @@ public:
     // left and right, and above and below, differ by at most the pixel of rounding;
     // otherwise the two margins that differ more.
     Q_INVOKABLE QString offCentre(QObject *item, QObject *area) const;
+    // The names of the properties, methods and signals that `object` has beyond
+    // those of `base` (a bare object of its base type), sorted; a property's change
+    // signal goes with its property and is not named on its own.
+    Q_INVOKABLE QStringList membersBeyond(QObject *object, QObject *base) const;
     // The page count pdfinfo reports, or -1.
     Q_INVOKABLE int pdfPages(QString const &path) const;
     // A copy of the plug-in's report templates in which `file` holds `content`

@@ -192,12 +192,7 @@ Item {
         // page's helpers stay private.
         function test_rootDeclaresOnlyLoadData() {
             var bare = createTemporaryQmlObject("import Norvane.Platform.Pages 1.0; StepPage {}", applicationWindow)
-            var own = []
-            for (var member in page) {
-                if (!(member in bare))
-                    own.push(member)
-            }
-            compare(own, ["loadData"])
+            compare(sparkelTest.membersBeyond(page, bare), ["loadData"])
         }
 
         function test_nextStepButtonCallsTheFrame() {

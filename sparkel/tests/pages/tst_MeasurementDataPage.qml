@@ -56,13 +56,17 @@ Item {
             return findChild(page, name)
         }
 
+        function priv() {
+            return named("priv")
+        }
+
         function viewModel() {
             return page.dataLoaded !== undefined ? findChild(page, "typescombo").target : null
         }
 
         function load(sensors, level, criticality) {
             var url = sparkelTest.folder("object-" + (++folderCount), sensors, level, criticality)
-            page.folderChosen(url)
+            priv().folderChosen(url)
             tryVerify(function() { return page.dataLoaded })
             return url
         }
@@ -95,6 +99,13 @@ Item {
             compare(page.getEvaluation({ Criticality: data.c, CriticOk: data.ok, CriticBad: data.bad }), data.expected)
         }
 
+        // The page offers the workflow and its other parts the loaded flag and the
+        // evaluation; its helpers stay private.
+        function test_rootDeclaresOnlyLoadedFlagAndEvaluation() {
+            var bare = createTemporaryQmlObject("import Norvane.Platform.Pages 1.0; StepPage {}", applicationWindow)
+            compare(sparkelTest.membersBeyond(page, bare), ["dataLoaded", "getEvaluation"])
+        }
+
         function test_criteriaTexts_data() {
             var unset = -Number.MAX_VALUE
             return [
@@ -109,7 +120,7 @@ Item {
 
         function test_criteriaTexts(data) {
             var m = { CriticOk: data.ok, CriticBad: data.bad }
-            compare([page.goodRange(m), page.moderateRange(m), page.badRange(m)], data.texts)
+            compare([priv().goodRange(m), priv().moderateRange(m), priv().badRange(m)], data.texts)
         }
 
         function test_beforeLoadingOnlyTheStartButton() {
@@ -124,7 +135,7 @@ Item {
 
         function test_folderWithoutMeasureFilesChangesNothing() {
             var url = sparkelTest.emptyFolder("no-measures")
-            page.folderChosen(url)
+            priv().folderChosen(url)
             verify(named("startButton").visible)
             verify(!page.dataLoaded)
             compare(String(applicationWindow.lastFolder), String(url))
@@ -276,7 +287,7 @@ Item {
             load(["tev"], -30, 5)
             var picture = sparkelTest.picture("termination.png")
             var folder = sparkelTest.toUrl(sparkelTest.scratchPath(""))
-            page.pictureChosen(folder, picture)
+            priv().pictureChosen(folder, picture)
             compare(String(applicationWindow.lastFolder), String(folder))
             var list = named("list")
             // TEV's histogram and phase-resolved entries, then the picture.
@@ -380,7 +391,7 @@ Item {
             load(["tev"], -30, 5)
             var overlay = named("imageOverlay")
             verify(!overlay.visible)
-            page.enlarge(enlargedThing)
+            priv().enlarge(enlargedThing)
             verify(overlay.showImage)
             tryCompare(overlay, "opacity", 1.0, 2000)
             verify(findChild(overlay, "enlargedThing") !== null)

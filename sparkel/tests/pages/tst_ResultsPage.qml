@@ -66,6 +66,10 @@ Item {
             return findChild(page, name)
         }
 
+        function priv() {
+            return named("priv")
+        }
+
         function addSet(sensors) {
             stepThree.loadMeasures(sparkelTest.folder("set-" + (++folderCount), sensors, -30, 12))
         }
@@ -74,6 +78,13 @@ Item {
             workflowPage.selected(3)
             verify(indicator.running)
             tryCompare(indicator, "running", false, 5000)
+        }
+
+        // The page offers the workflow its step flag, the rebuild and the end of the
+        // workflow; its helpers stay private.
+        function test_0_rootDeclaresOnlyStepFlagRebuildAndEnd() {
+            var bare = createTemporaryQmlObject("import Norvane.Platform.Pages 1.0; StepPage {}", applicationWindow)
+            compare(sparkelTest.membersBeyond(page, bare), ["finishWorkflow", "isSelected", "updateReport"])
         }
 
         function test_1_rebuildOnlyWhileTheStepIsShown() {
@@ -177,9 +188,9 @@ Item {
 
         function test_4_csvHoldsTheSelectedSets() {
             var path = sparkelTest.scratchPath("sets.csv")
-            page.csvChosen(sparkelTest.toUrl(path))
+            priv().csvChosen(sparkelTest.toUrl(path))
             verify(sparkelTest.exists(path))
-            compare(page.outputMessage, "")
+            compare(priv().outputMessage, "")
             verify(sparkelTest.readText(path).length > 0)
         }
 
@@ -194,14 +205,14 @@ Item {
             showStep()
             var url = sparkelTest.toUrl(sparkelTest.scratchPath("gone/deeper/out." + data.kind))
             if (data.kind === "csv") {
-                page.csvChosen(url)
+                priv().csvChosen(url)
             } else {
-                page.pdfChosen(url)
+                priv().pdfChosen(url)
                 tryCompare(indicator, "running", false, 5000)
             }
-            verify(page.outputMessage.length > 0)
+            verify(priv().outputMessage.length > 0)
             verify(!indicator.running)
-            page.outputMessage = ""
+            priv().outputMessage = ""
         }
 
         function test_5b_failedPrintIsShownOnThePage() {
@@ -213,19 +224,19 @@ Item {
             tryCompare(wizard, "opened", true)
             mouseClick(findChild(wizard.contentItem, "printButton"))
             tryCompare(wizard, "visible", false, 5000)
-            verify(page.outputMessage.length > 0)
+            verify(priv().outputMessage.length > 0)
             verify(named("messageBar").visible)
             mouseClick(named("closeMessage"))
-            compare(page.outputMessage, "")
+            compare(priv().outputMessage, "")
         }
 
         function test_6_pdfOfTheReport() {
             showStep()
             var path = sparkelTest.scratchPath("report.pdf")
-            page.pdfChosen(sparkelTest.toUrl(path))
+            priv().pdfChosen(sparkelTest.toUrl(path))
             verify(indicator.running)
             tryCompare(indicator, "running", false, 5000)
-            compare(page.outputMessage, "")
+            compare(priv().outputMessage, "")
             var info = sparkelTest.run("pdfinfo", [path])
             verify(info.indexOf("Pages:") >= 0, info)
         }
@@ -248,12 +259,12 @@ Item {
             sparkelTest.makePath(folder)
             var url = sparkelTest.toUrl(folder + "/" + data.typed)
             if (data.kind === "csv") {
-                page.csvChosen(url)
+                priv().csvChosen(url)
             } else {
-                page.pdfChosen(url)
+                priv().pdfChosen(url)
                 tryCompare(indicator, "running", false, 5000)
             }
-            compare(page.outputMessage, "")
+            compare(priv().outputMessage, "")
             compare(sparkelTest.files(folder, "*"), [data.written])
             verify(sparkelTest.readText(folder + "/" + data.written).length > 0)
         }
@@ -302,7 +313,7 @@ Item {
                 var window = page.Window.window
                 window.requestActivate()
                 tryVerify(function() { return window.active }, 3000, "the window is not active")
-                page[data.kind + "Chosen"](sparkelTest.toUrl(folder + "/" + data.typed))
+                priv()[data.kind + "Chosen"](sparkelTest.toUrl(folder + "/" + data.typed))
             } else {
                 mouseClick(named(data.kind === "pdf" ? "makePdfButton" : "makeCsvButton"))
                 tryVerify(function() { return sparkelTest.dialogShown() }, 3000, "no file dialog")
@@ -341,10 +352,10 @@ Item {
             } else {
                 verify(!popup.visible, "the page asked as well")
             }
-            compare(page.pendingOutput, null)
+            compare(priv().pendingOutput, null)
             if (data.kind === "pdf")
                 tryCompare(indicator, "running", false, 5000)
-            compare(page.outputMessage, "")
+            compare(priv().outputMessage, "")
 
             // Only the suffixed file is there: no file of the name as typed.
             compare(sparkelTest.files(folder, "*"), [target.substring(folder.length + 1)])
@@ -525,7 +536,7 @@ Item {
 
             builder.setTemplateFolder(sparkelTest.damagedTemplates("templates-" + data.file, data.file, data.content))
             showStep()
-            verify(page.reportFailure.length > 0)
+            verify(priv().reportFailure.length > 0)
             verify(named("reportFailedNote").visible)
             compare(named("reportFailedText").text, "ReportFailed")
             verify(!named("reportPreview").visible)
@@ -535,18 +546,18 @@ Item {
             // The form engine still holds the old report; the page does not write it.
             compare(LayoutManager.pageCount, oldLayoutPages)
             var path = sparkelTest.scratchPath("old-" + data.file + ".pdf")
-            page.pdfChosen(sparkelTest.toUrl(path))
+            priv().pdfChosen(sparkelTest.toUrl(path))
             // Refused at once: no PDF output was started that could write later.
             verify(!named("pdfTimer").running)
             verify(!indicator.running)
             verify(!sparkelTest.exists(path))
-            verify(page.outputMessage.length > 0)
-            page.outputMessage = ""
+            verify(priv().outputMessage.length > 0)
+            priv().outputMessage = ""
 
             // Good templates again: the report, the preview and the outputs are back.
             builder.setTemplateFolder(":/2e4f2a76-6951-4d64-b0ee-42e59c9b9075/XML")
             showStep()
-            compare(page.reportFailure, "")
+            compare(priv().reportFailure, "")
             verify(named("reportPreview").visible)
             verify(!named("reportFailedNote").visible)
             verify(named("makePdfButton").enabled)
@@ -569,6 +580,15 @@ Item {
             compare(stack.popCalls, 1)
             // The about area is back to the program's own page.
             compare(aboutStack.depth, 1)
+        }
+
+        // The workflow ends with the page: the form engine leaves the preview for
+        // its design state, so the editor opened next starts as usual.
+        function test_9b_endOfThePageGivesTheDesignStateBack() {
+            showStep()
+            compare(FEManager.formularState, FormularState.PREVIEW)
+            pageLoader.active = false
+            compare(FEManager.formularState, FormularState.DESIGN)
         }
     }
 }

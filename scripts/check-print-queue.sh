@@ -2,7 +2,7 @@
 # Checks that the test print queue started with scripts/cups-queue.sh start <dir>
 # answers the user who started it and nobody else:
 #   - that user lists the queue;
-#   - the folder that holds the server's socket is that user's and closed to others;
+#   - the folders of the server's socket and of its logs are that user's and closed to others;
 #   - a request over that user's own connection in another user's name is refused;
 #   - run as root (as the test command runs): the unprivileged user "nobody" can
 #     neither list nor reject the queue, and the queue still accepts jobs after.
@@ -32,12 +32,14 @@ if ! command -v lpstat >/dev/null || ! accepting; then
     exit 77
 fi
 
-socket=$(readlink -f "$sock")
-folder=$(dirname "$socket")
-mode=$(stat -c %a "$folder")
-if [ "$(stat -c %u "$folder")" != "$(id -u)" ] || (( 8#$mode & 077 )); then
-    problems+=("the socket's folder $folder is mode $mode, owner $(stat -c %U "$folder"): other users may enter it")
-fi
+# The socket's folder and the log folder (user names, job titles) are closed to others.
+for what in socket log; do
+    if [ $what = socket ]; then folder=$(dirname "$(readlink -f "$sock")"); else folder=$(readlink -f "$dir/log"); fi
+    mode=$(stat -c %a "$folder")
+    if [ "$(stat -c %u "$folder")" != "$(id -u)" ] || (( 8#$mode & 077 )); then
+        problems+=("the $what folder $folder is mode $mode, owner $(stat -c %U "$folder"): other users may enter it")
+    fi
+done
 
 if CUPS_SERVER="$sock" lpstat -U "$other" -a "$queue" >/dev/null 2>&1; then
     problems+=("the server lists the queue to a request in the name of $other")

@@ -115,7 +115,9 @@ start() {
     touch "$root/$mark"
     echo "$root" >"$record"
     mkdir -p "$root"/{conf/ppd,spool/tmp,cache,state/certs,log}
+    # The socket and the logs (user names, job titles) are the starter's alone.
     mkdir -m 700 "$root/socket"
+    chmod 700 "$root/log"
     # Filters run as the user lp: they must pass through to the spool and read the
     # configuration (the queue's PPD); nobody else needs to list the folder.
     chmod 711 "$root"

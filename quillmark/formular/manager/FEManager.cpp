@@ -464,9 +464,14 @@ void FEManager::xml()
 
 QString FEManager::loadImageFromUrl(QString path, int width, int height, QUuid uuid)
 {
-    QImage image(QUrl(path).toLocalFile());
+    // A resource or plain path names no local file: try it as it stands, without
+    // asking Qt to open an empty file name (which it warns about).
+    const QString localFile = QUrl(path).toLocalFile();
+    QImage image;
+    if (!localFile.isEmpty())
+        image.load(localFile);
     if (image.isNull())
-        image = QImage(path);
+        image.load(path);
     if (image.isNull()) {
         qCWarning(lcFormularManager) << "Could not load Image" << path;
         emit imageLoadFailure();

@@ -469,11 +469,9 @@ TestCase {
         var dy = Number(after.posY) - Number(before.posY)
         verify(dx >= 15 - lost - 3 && dx <= 15.5, dx)
         verify(dy >= 9 - lost - 3 && dy <= 9.5, dy)
-        // Snapped to the grid (the snapped pixel is a whole pixel).
+        // Snapped to the millimetre grid in both directions (the snapped pixel is a whole pixel).
         fuzzyCompare(SelectorManager.x / dpm, Math.round(SelectorManager.x / dpm), 1 / dpm)
-        // Snapped to the millimetre grid.
-        // Snapped to the grid (the snapped pixel is a whole pixel).
-        fuzzyCompare(SelectorManager.x / dpm, Math.round(SelectorManager.x / dpm), 1 / dpm)
+        fuzzyCompare(SelectorManager.y / dpm, Math.round(SelectorManager.y / dpm), 1 / dpm)
         compare(after.value, "moved")
     }
 

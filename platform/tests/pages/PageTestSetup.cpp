@@ -3,12 +3,12 @@
 // the test device plug-in from the plug-in folder beside the runner. A catalogue
 // named by PLATFORM_TEST_QM is installed first, so that screenshots show texts.
 #include "TavoraEssentials.h"
+#include "TestCatalogue.h"
 
 #include <QZV/Platform.h>
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QtQuickTest>
 
 #include <memory>
@@ -23,14 +23,7 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Norvane"));
         QCoreApplication::setApplicationName(QStringLiteral("QZ Paperline"));
         TavoraEssentials::init();
-        const QString catalogue = qEnvironmentVariable("PLATFORM_TEST_QM");
-        if (!catalogue.isEmpty()) {
-            auto *translator = new QTranslator(QCoreApplication::instance());
-            if (translator->load(catalogue))
-                QCoreApplication::installTranslator(translator);
-            else
-                qWarning("catalogue %s not loaded", qPrintable(catalogue));
-        }
+        installTestCatalogue("PLATFORM_TEST_QM");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) { m_platform = QZV::Platform::Platform::Initialize(*engine); }

@@ -6,6 +6,7 @@
 // (applicationWindow, dimmer, qzvSettings, ...) are declared by each test file.
 #include "LayoutSettingsModel.h"
 #include "TavoraEssentials.h"
+#include "TestCatalogue.h"
 #include "TestFiles.h"
 #include "formular/facade/QuillmarkFacade.h"
 #include "formular/manager/FEManager.h"
@@ -17,7 +18,6 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtQuickTest>
 
 class Setup : public QObject
@@ -29,14 +29,7 @@ public slots:
     {
         TavoraEssentials::init();
         // Screenshots show the program's English texts, not the bare keys.
-        const QString catalogue = qEnvironmentVariable("QUILLMARK_TEST_QM");
-        if (!catalogue.isEmpty()) {
-            auto *translator = new QTranslator(QCoreApplication::instance());
-            if (translator->load(catalogue))
-                QCoreApplication::installTranslator(translator);
-            else
-                qWarning("catalogue %s not loaded", qPrintable(catalogue));
-        }
+        installTestCatalogue("QUILLMARK_TEST_QM");
         // The editor's commands write into the working directory ("outputFile.xml",
         // "Formular_Text.pdf"): a fresh folder per run keeps the build tree clean.
         // Screenshots go to the folder the test was started in ("screenshotFolder").

@@ -89,6 +89,14 @@ TestCase {
         compare(sparkelTest.offCentre(findChild(page, "grid"), findChild(page, "rect")), "")
     }
 
+    // The content of `page`'s scroll area is no wider than the area: nothing to
+    // scroll sideways, no pane cut at its left or right.
+    function fitsWidth(page) {
+        var flick = findChild(findChild(page, "rect"), "scrollAreaFlickable")
+        verify(flick.contentWidth + flick.leftMargin <= flick.width,
+               "content " + (flick.contentWidth + flick.leftMargin) + " px wide in an area of " + flick.width)
+    }
+
     function save(fileName) {
         var folder = sparkelTest.environment("SCREENSHOT_DIR")
         verify(folder.length > 0, "SCREENSHOT_DIR is not set")
@@ -207,6 +215,14 @@ TestCase {
             keyClick(Qt.Key_Return)
         }
         shoot("step3-measurement-data.png", ["addPictureButton"])
+        fitsWidth(data)
+        window.width = 1600
+        window.height = 1100
+        shoot("step3-measurement-data-1600x1100.png", ["addPictureButton"])
+        fitsWidth(data)
+        window.width = 1400
+        window.height = 900
+        settle()
         // Every row of the graphs list open, with its plot or picture.
         var expandAll = findChild(data, "expandAllButton")
         mouseClick(expandAll)

@@ -170,6 +170,7 @@ Page {
                 font.pixelSize: QZDefinitions.Size.ItemContentSize
                 color: QZDefinitions.Color.IconDark
                 text: modelData.name !== "" ? modelData.name : qsTranslate("Platform", "UnnamedLayout")
+                textFormat: Text.PlainText
             }
 
             QZControls.IconButton {

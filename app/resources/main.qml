@@ -269,6 +269,20 @@ ApplicationWindow {
         color: QZDefinitions.Color.IconDark
         opacity: 0.25
         visible: indicator.running
+        // The editor writes `visible` around its popups, which ends the binding
+        // above: follow the indicator in a way those writes leave standing, and
+        // keep the shade while it runs.
+        onVisibleChanged: {
+            if (!visible && indicator.running)
+                visible = true
+        }
+
+        Connections {
+            target: indicator
+            function onRunningChanged() {
+                dimmer.visible = indicator.running
+            }
+        }
     }
 
     BusyIndicator {

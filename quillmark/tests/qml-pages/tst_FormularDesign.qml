@@ -224,13 +224,24 @@ TestCase {
         compare(LayoutSettingsModel.layouts.length, stored)
     }
 
-    function test_closePopupsClosesTheSavePopupAndKeepsTheShade() {
-        mouseClick(find("save"))
-        var popup = find("savePopup")
+    // A question closed without one of its buttons takes the shade with it.
+    function test_closePopupsTakesTheShade_data() {
+        return [
+            { tag: "save question", popup: "savePopup" },
+            { tag: "remove-page question", popup: "deleteConfirm" },
+            { tag: "delete-form question", popup: "deletePopup" }
+        ]
+    }
+
+    function test_closePopupsTakesTheShade(data) {
+        var popup = find(data.popup)
+        dimmer.visible = true
+        popup.open()
         tryCompare(popup, "opened", true)
         applicationWindow.closePopups()
         tryCompare(popup, "visible", false)
-        verify(dimmer.visible)
+        verify(!dimmer.visible)
+        compare(layoutStackView.currentItem, page)
     }
     // Opens the save popup from the status bar; returns it with its name field.
     function openSavePopup() {

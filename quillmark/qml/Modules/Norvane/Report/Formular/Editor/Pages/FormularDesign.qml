@@ -87,6 +87,8 @@ Page {
             dimmer.visible = false
             deleteConfirm.close()
         }
+        // Escape, a click outside or closePopups close it without an answer.
+        onClosed: dimmer.visible = false
     }
 
     FormularEditorZoomer {
@@ -165,6 +167,7 @@ Page {
             dimmer.visible = false
             deletePopup.close()
         }
+        onClosed: dimmer.visible = false
     }
 
     SavePopup {
@@ -195,6 +198,7 @@ Page {
             dimmer.visible = false
             savePopup.close()
         }
+        onClosed: dimmer.visible = false
     }
 
     Rectangle {
